@@ -1,0 +1,70 @@
+#include "cli/commands.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct CommandEntry {
+    int (*run)(const QStringList &);
+    const char *summary;
+};
+
+const std::map<QString, CommandEntry> &commands()
+{
+    static const std::map<QString, CommandEntry> table = {
+        {"numbers", {zv::cli::runNumbers, "čísla jména, psychiky a osudu a statistika diagramu jména (JSON)"}},
+    };
+    return table;
+}
+
+QString description()
+{
+    QString text = "Numerologie Zorvandel bez okna.\n\nPříkazy:\n";
+    for (const auto &[name, entry] : commands())
+        text += QString("  %1  %2\n").arg(name, -8).arg(QString::fromUtf8(entry.summary));
+    text += "\nOsoba: --first T --middle T --surname T --day D --month M --year Y (každá volba nepovinná).\n"
+            "Nápověda k příkazu: zorvandel-cli PŘÍKAZ --help";
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("zorvandel-cli");
+    QCoreApplication::setApplicationVersion("1.0");
+
+    QStringList arguments = QCoreApplication::arguments();
+    const auto found = arguments.size() >= 2 ? commands().find(arguments[1]) : commands().end();
+    if (found != commands().end()) {
+        arguments.removeAt(1);
+        return found->second.run(arguments);
+    }
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description());
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("příkaz", "Jeden z příkazů výše.", "PŘÍKAZ [VOLBY]");
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        return zv::cli::ExitUsage;
+    }
+    if (parser.isSet("version")) {
+        std::printf("zorvandel-cli 1.0\n");
+        return zv::cli::ExitOk;
+    }
+    if (parser.isSet("help")) {
+        std::printf("%s", qPrintable(parser.helpText()));
+        return zv::cli::ExitOk;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        std::fprintf(stderr, "zorvandel-cli: neznámý příkaz %s\n\n", qPrintable(parser.positionalArguments().first()));
+    std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+    return zv::cli::ExitUsage;
+}

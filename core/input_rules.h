@@ -1,0 +1,51 @@
+#pragma once
+// What the six person fields accept and which commands refuse to run without data.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+struct PersonRecord;
+
+inline constexpr int MaxNameLength = 20;
+inline constexpr int MaxDayLength = 2;
+inline constexpr int MaxMonthLength = 2;
+inline constexpr int MaxYearLength = 4;
+inline constexpr int MaxDay = 31;
+inline constexpr int MaxMonth = 12;
+
+enum class NameField { First, Middle, Surname };
+
+enum class InputMessage {
+    FirstNameTooLong,
+    MiddleNameTooLong,
+    SurnameTooLong,
+    DayOutOfRange,
+    MonthOutOfRange,
+    NoNameForDiagram,
+    NoNameForMaleFemaleDiagram,
+    NoNameForNameNumber,
+    NoDayForPsycheNumber,
+    NoDateForDestinyNumber,
+    NoNameForHtmlPage,
+};
+
+// The commands that check the record before they run.
+enum class Command { NameDiagram, MaleFemaleDiagram, NameNumber, PsycheNumber, DestinyNumber, HtmlPage };
+
+// The full Windows-1250 text of a message, its leading spaces included.
+const std::string &messageText(InputMessage message);
+// The same without the leading spaces, for a terminal.
+std::string_view messageWords(InputMessage message);
+
+InputMessage nameTooLongMessage(NameField field);
+// The message due when a name field reached its limit; the text is then cut to its first 20 bytes.
+std::optional<InputMessage> checkNameLength(NameField field, std::string &text);
+bool dayInRange(std::string_view dayText);
+bool monthInRange(std::string_view monthText);
+
+// The message with which a command refuses to run, or nothing when it may run.
+std::optional<InputMessage> refusalOf(Command command, const PersonRecord &record);
+
+} // namespace zv

@@ -1,0 +1,173 @@
+#include "core/cp1250.h"
+#include "core/reduction.h"
+#include "diagram/model/diagram_stats.h"
+
+#include <QtTest>
+
+#include <set>
+
+using namespace zv;
+
+namespace {
+
+DiagramStats statsOf(std::initializer_list<std::pair<int, int>> counts)
+{
+    DiagramStats s;
+    for (auto [n, c] : counts) {
+        s.counts[static_cast<std::size_t>(n)] = c;
+        s.total += c;
+    }
+    return s;
+}
+
+const DiagramLink &link(int a, int b)
+{
+    for (const DiagramLink &l : DiagramLinkTable)
+        if (l.a == a && l.b == b)
+            return l;
+    qFatal("no link %d-%d", a, b);
+}
+
+} // namespace
+
+class TestDiagramModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countsJanNovak()
+    {
+        const DiagramStats s = countDiagramLetters(fullName("Jan", "", cp1250::fromUtf8("Novák")));
+        const std::array<int, 10> expected = {2, 3, 1, 0, 1, 2, 1, 0, 0, 0};
+        QCOMPARE(s.counts, expected);
+        QCOMPARE(s.total, 8);
+        const int angles[9] = {135, 45, 0, 45, 90, 45, 0, 0, 0};
+        const char *percent[9] = {"37.5", "12.5", "0.0", "12.5", "25.0", "12.5", "0.0", "0.0", "0.0"};
+        for (int n = 1; n <= 9; ++n) {
+            QCOMPARE(pieAngle(s, n), angles[n - 1]);
+            QCOMPARE(QString::fromStdString(formatPercent(relativeFrequency(s, n))), QString(percent[n - 1]));
+        }
+    }
+
+    void caseAndStrangersCount()
+    {
+        const DiagramStats upper = countDiagramLetters(cp1250::fromUtf8("ŘEHOŘ"));
+        const DiagramStats lower = countDiagramLetters(cp1250::fromUtf8("řehoř"));
+        QCOMPARE(upper.counts, lower.counts);
+        const DiagramStats odd = countDiagramLetters("a1-b.");
+        QCOMPARE(odd.total, 2);
+        QCOMPARE(odd.counts[0], 3);
+        // The total is made afresh, never carried over.
+        QCOMPARE(countDiagramLetters("").total, 0);
+    }
+
+    void angleAndFrequency_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("a third") << 1 << 3 << 120 << "33.3";
+        QTest::newRow("a seventh truncates") << 1 << 7 << 51 << "14.3";
+        QTest::newRow("a sixteenth rounds up") << 1 << 16 << 22 << "6.3";
+        QTest::newRow("three sixteenths") << 3 << 16 << 67 << "18.8";
+        QTest::newRow("all") << 5 << 5 << 360 << "100.0";
+        QTest::newRow("two thirds") << 2 << 3 << 240 << "66.7";
+        QTest::newRow("one of 80") << 1 << 80 << 4 << "1.3";
+    }
+    void angleAndFrequency()
+    {
+        QFETCH(int, count);
+        QFETCH(int, total);
+        QFETCH(int, angle);
+        QFETCH(QString, percent);
+        const DiagramStats s = statsOf({{1, count}, {2, total - count}});
+        QCOMPARE(pieAngle(s, 1), angle);
+        QCOMPARE(QString::fromStdString(formatPercent(relativeFrequency(s, 1))), percent);
+    }
+
+    void anglesMayFallShortOf360()
+    {
+        const DiagramStats s = statsOf({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}});
+        int sum = 0;
+        for (int n = 1; n <= 9; ++n)
+            sum += pieAngle(s, n);
+        QCOMPARE(sum, 7 * 51);
+    }
+
+    void rings_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("tens");
+        QTest::addColumn<int>("units");
+        QTest::newRow("0") << 0 << 0 << 0;
+        QTest::newRow("1") << 1 << 0 << 1;
+        QTest::newRow("9") << 9 << 0 << 9;
+        QTest::newRow("10") << 10 << 1 << 0;
+        QTest::newRow("23") << 23 << 2 << 3;
+    }
+    void rings()
+    {
+        QFETCH(int, count);
+        QFETCH(int, tens);
+        QFETCH(int, units);
+        QCOMPARE(ringsOf(count), (Rings{tens, units}));
+    }
+
+    void gridAndTables()
+    {
+        const int expectedGrid[3][3] = {{3, 6, 9}, {2, 5, 8}, {1, 4, 7}};
+        for (int n = 1; n <= 9; ++n)
+            QCOMPARE(expectedGrid[cellOf(n).row][cellOf(n).column], n);
+
+        // Each link joins neighbours, b to the right of a or directly above it, no link twice.
+        std::set<std::pair<int, int>> seen;
+        int inBoth = 0;
+        for (const DiagramLink &l : DiagramLinkTable) {
+            const GridCell a = cellOf(l.a), b = cellOf(l.b);
+            QVERIFY(seen.insert({l.a, l.b}).second);
+            QVERIFY((b.column == a.column + 1 && std::abs(b.row - a.row) <= 1) ||
+                    (b.column == a.column && b.row == a.row - 1));
+            const bool diamond = (l.a == 2 && (l.b == 4 || l.b == 6)) || (l.b == 8 && (l.a == 4 || l.a == 6));
+            QCOMPARE(l.dotted(), diamond);
+            inBoth += l.inMaleFemale;
+            // In the male/female diagram only odd-odd links through 5 and even-even links remain.
+            if (l.inMaleFemale)
+                QCOMPARE(l.a % 2, l.b % 2);
+        }
+        QCOMPARE(inBoth, 8);
+        QCOMPARE(DiagramLinkTable[0].a, 1);
+        QCOMPARE(DiagramLinkTable[19].b, 6);
+        QCOMPARE(link(5, 7).colour, (Rgb{255, 0, 0}));
+        QCOMPARE(link(2, 5).colour, (Rgb{0, 190, 80}));
+
+        QCOMPARE(QString::fromStdString(cp1250::toUtf8(numberLabels()[1])), "1. Osobní potenciál");
+        QCOMPARE(QString::fromStdString(cp1250::toUtf8(numberKeywords()[9])).split('\n').size(), 5);
+        QCOMPARE(QString::fromStdString(cp1250::toUtf8(numberKeywords()[8])).split('\n').last(),
+                 "Dharma:dělejme,co je třeba");
+        QVERIFY(numberKeywords()[0].empty());
+        QCOMPARE(NumberColours[2].textColour, (Rgb{0, 0, 255}));
+    }
+
+    void linksAndArrows()
+    {
+        const DiagramStats onlyTwoAndFive = statsOf({{2, 1}, {5, 1}});
+        QVERIFY(linkVisible(onlyTwoAndFive, DiagramMode::Full, link(2, 5)));
+        int shown = 0;
+        for (const DiagramLink &l : DiagramLinkTable)
+            shown += linkVisible(onlyTwoAndFive, DiagramMode::MaleFemale, l);
+        QCOMPARE(shown, 0);
+
+        const DiagramStats oneAndFive = statsOf({{1, 3}, {5, 1}});
+        QVERIFY(linkVisible(oneAndFive, DiagramMode::MaleFemale, link(1, 5)));
+        QCOMPARE(arrowEnds(oneAndFive, link(1, 5)), (ArrowEnds{false, true}));
+        QVERIFY(!linkVisible(oneAndFive, DiagramMode::Full, link(1, 2)));
+
+        const DiagramStats weakerA = statsOf({{1, 1}, {5, 2}});
+        QCOMPARE(arrowEnds(weakerA, link(1, 5)), (ArrowEnds{true, false}));
+        const DiagramStats equal = statsOf({{1, 2}, {5, 2}});
+        QCOMPARE(arrowEnds(equal, link(1, 5)), (ArrowEnds{true, true}));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDiagramModel)
+#include "tst_diagram_model.moc"
