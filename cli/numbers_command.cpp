@@ -1,89 +1,97 @@
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
+#include "cli/json_line_writer.h"
 #include "cli/person_input.h"
 
 #include "core/cp1250.h"
 #include "core/reduction.h"
+#include "descriptions/description_texts.h"
 #include "diagram/model/diagram_stats.h"
 
 #include <QCommandLineParser>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 
 namespace zv::cli {
 namespace {
 
-QString utf8(std::string_view cp1250Text)
+std::string utf8(std::string_view cp1250Text)
 {
-    return QString::fromStdString(cp1250::toUtf8(cp1250Text));
+    return cp1250::toUtf8(cp1250Text);
 }
 
-QJsonObject numbersObject(const TypedPerson &person)
+void writeNumbers(JsonLineWriter &out, const TypedPerson &person)
 {
     const PersonRecord &r = person.record;
     const std::string name = r.fullName();
-    QJsonObject o;
-    o["fullName"] = utf8(name);
-    o["birthDateText"] = utf8(r.birthDateText());
-    o["firstNameSum"] = r.firstNameSum;
-    o["middleNameSum"] = r.middleNameSum;
-    o["surnameSum"] = r.surnameSum;
-    o["nameNumberText"] = utf8(r.nameNumberText);
-    o["psycheNumberText"] = utf8(r.psycheNumberText);
-    o["destinyNumberText"] = utf8(r.destinyNumberText);
+    out.beginObject();
+    out.field("fullName", utf8(name));
+    out.field("birthDateText", utf8(r.birthDateText()));
+    out.field("firstNameSum", r.firstNameSum);
+    out.field("middleNameSum", r.middleNameSum);
+    out.field("surnameSum", r.surnameSum);
+    out.field("nameNumberText", utf8(r.nameNumberText));
+    out.field("psycheNumberText", utf8(r.psycheNumberText));
+    out.field("destinyNumberText", utf8(r.destinyNumberText));
 
     const LabelTexts &l = person.labels;
-    o["labels"] = QJsonObject{
-        {"firstName", utf8(l[Label::FirstNameValue])}, {"middleName", utf8(l[Label::MiddleNameValue])},
-        {"surname", utf8(l[Label::SurnameValue])},     {"nameNumber", utf8(l[Label::NameNumber])},
-        {"psycheNumber", utf8(l[Label::PsycheNumber])}, {"destinyNumber", utf8(l[Label::DestinyNumber])},
-    };
+    out.key("labels").beginObject();
+    out.field("firstName", utf8(l[Label::FirstNameValue]));
+    out.field("middleName", utf8(l[Label::MiddleNameValue]));
+    out.field("surname", utf8(l[Label::SurnameValue]));
+    out.field("nameNumber", utf8(l[Label::NameNumber]));
+    out.field("psycheNumber", utf8(l[Label::PsycheNumber]));
+    out.field("destinyNumber", utf8(l[Label::DestinyNumber]));
+    out.endObject();
 
     const DiagramStats stats = countDiagramLetters(name);
-    QJsonArray counts;
+    out.beginArray("counts");
     for (int c : stats.counts)
-        counts.append(c);
-    o["counts"] = counts;
-    o["total"] = stats.total;
+        out.value(c);
+    out.endArray();
+    out.field("total", stats.total);
     if (stats.total > 0) {
-        QJsonArray angles, frequencies;
-        for (int n = 1; n <= 9; ++n) {
-            angles.append(pieAngle(stats, n));
-            frequencies.append(QString::fromStdString(formatPercent(relativeFrequency(stats, n))));
-        }
-        o["pieAngles"] = angles;
-        o["relativeFrequencies"] = frequencies;
+        out.beginArray("pieAngles");
+        for (int n = 1; n <= 9; ++n)
+            out.value(pieAngle(stats, n));
+        out.endArray();
+        out.beginArray("relativeFrequencies");
+        for (int n = 1; n <= 9; ++n)
+            out.value(formatPercent(relativeFrequency(stats, n)));
+        out.endArray();
     } else {
-        o["pieAngles"] = QJsonValue::Null;
-        o["relativeFrequencies"] = QJsonValue::Null;
+        out.key("pieAngles").null();
+        out.key("relativeFrequencies").null();
     }
-    return o;
+    // The planet of the name number; "chyba" while there is none.
+    out.field("planet", utf8(planetName(textToInt(r.nameNumberText))));
+    out.endObject().endLine();
 }
 
-void writeLine(const QJsonObject &object)
+void writeError(JsonLineWriter &out, int line, std::string_view error)
 {
-    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-    std::fputc('\n', stdout);
+    out.beginObject().field("line", line).field("error", error).endObject().endLine();
+}
+
+void flush(JsonLineWriter &out)
+{
+    std::fwrite(out.buffer().data(), 1, out.buffer().size(), stdout);
+    out.clear();
 }
 
 bool readAll(const QString &path, std::string &data)
 {
-    if (path == "-") {
-        data.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return !std::cin.bad();
-    }
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    if (!in)
+    std::FILE *file = path == "-" ? stdin : std::fopen(path.toLocal8Bit().constData(), "rb");
+    if (!file)
         return false;
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        data.append(chunk, got);
+    const bool ok = !std::ferror(file);
+    if (file != stdin)
+        std::fclose(file);
+    return ok;
 }
 
 int runCsv(const QString &path)
@@ -93,29 +101,31 @@ int runCsv(const QString &path)
         std::fprintf(stderr, "zorvandel-cli: soubor %s nelze přečíst.\n", path.toLocal8Bit().constData());
         return ExitWriteFailed;
     }
-    static char buffer[1 << 16];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-
     int status = ExitOk;
+    JsonLineWriter out;
     CsvReader reader(data);
     CsvRow row;
     while (reader.next(row)) {
         std::string error = row.error;
         if (error.empty() && row.fields.size() != 6)
-            error = "Řádek má " + std::to_string(row.fields.size()) + " sloupců místo šesti.";
+            error = "Řádek nemá šest sloupců (má jich " + std::to_string(row.fields.size()) + ").";
         if (error.empty()) {
             const PersonFields f{row.fields[0], row.fields[1], row.fields[2],
                                  row.fields[3], row.fields[4], row.fields[5]};
-            TypingResult typed = typePerson(f);
-            if (!typed.refusal) {
-                writeLine(numbersObject(typed.person));
-                continue;
-            }
-            error = *typed.refusal;
+            const TypingResult typed = typePerson(f);
+            if (!typed.refusal)
+                writeNumbers(out, typed.person);
+            else
+                error = *typed.refusal;
         }
-        status = ExitRefused;
-        writeLine(QJsonObject{{"line", row.line}, {"error", QString::fromStdString(error)}});
+        if (!error.empty()) {
+            status = ExitRefused;
+            writeError(out, row.line, error);
+        }
+        if (out.buffer().size() > (1u << 16))
+            flush(out);
     }
+    flush(out);
     std::fflush(stdout);
     return status;
 }
@@ -153,7 +163,9 @@ int runNumbers(const QStringList &arguments)
         std::fprintf(stderr, "%s\n", typed.refusal->c_str());
         return ExitRefused;
     }
-    writeLine(numbersObject(typed.person));
+    JsonLineWriter out;
+    writeNumbers(out, typed.person);
+    flush(out);
     return ExitOk;
 }
 

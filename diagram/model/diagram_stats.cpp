@@ -3,7 +3,6 @@
 #include "core/letter_values.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace zv {
 
@@ -34,11 +33,15 @@ float relativeFrequency(const DiagramStats &stats, int n)
 
 std::string formatPercent(float frequency)
 {
-    // "%.1f" of the exact binary value would round 6.25 to 6.2; the program shows 6.3.
+    // "%.1f" of the exact binary value would round 6.25 to 6.2; the program shows 6.3. Rounding the
+    // tenths away from zero and writing them as an integer gives the same digits without printf.
     const double percent = static_cast<double>(frequency) * 100.0;
-    const double rounded = std::round(percent * 10.0) / 10.0;
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1f", rounded);
+    const long long tenths = std::llround(percent * 10.0);
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    std::string text = tenths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 10);
+    text += '.';
+    text += static_cast<char>('0' + magnitude % 10);
     return text;
 }
 

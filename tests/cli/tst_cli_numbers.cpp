@@ -1,4 +1,5 @@
 #include "cli/csv_reader.h"
+#include "cli/json_line_writer.h"
 
 #include <QtTest>
 
@@ -27,12 +28,15 @@ Run cli(const QStringList &arguments, const QByteArray &input = {})
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
+// The parsed object, or an empty one (which fails every check on it) for output that is not JSON.
 QJsonObject object(const QByteArray &line)
 {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-    if (error.error != QJsonParseError::NoError)
-        qWarning() << "bad JSON" << line << error.errorString();
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+        qWarning() << "not a JSON object:" << line << error.errorString();
+        return {};
+    }
     return doc.object();
 }
 
@@ -79,6 +83,7 @@ private slots:
         QCOMPARE(labels["nameNumber"].toString(), QString("7"));
         QCOMPARE(labels["psycheNumber"].toString(), QString("5"));
         QCOMPARE(labels["destinyNumber"].toString(), QString("7"));
+        QCOMPARE(o["planet"].toString(), QString("Saturn"));
         QCOMPARE(o["counts"].toArray().toVariantList(), ints({2, 3, 1, 0, 1, 2, 1, 0, 0, 0}));
         QCOMPARE(o["total"].toInt(), 8);
         QCOMPARE(o["pieAngles"].toArray().toVariantList(), ints({135, 45, 0, 45, 90, 45, 0, 0, 0}));
@@ -97,6 +102,7 @@ private slots:
         QCOMPARE(o["destinyNumberText"].toString(), QString("X"));
         QVERIFY(o["pieAngles"].isNull());
         QVERIFY(o["relativeFrequencies"].isNull());
+        QCOMPARE(o["planet"].toString(), QString("chyba"));
     }
 
     void foreignTextCountsZero()
@@ -137,6 +143,31 @@ private slots:
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(QString::fromUtf8(r.err).startsWith(message), r.err.constData());
+    }
+
+    void jsonEscapesWhatItMust()
+    {
+        const QString nasty = QString::fromUtf8("a\"b\\c\td\ne\x01f\x1fg/ř€");
+        zv::cli::JsonLineWriter out;
+        out.beginObject().field("text", nasty.toStdString()).field("n", -7);
+        out.beginArray("list").value(1).null().value("x").endArray();
+        out.key("empty").beginObject().endObject().endObject().endLine();
+        const QByteArray line = QByteArray::fromStdString(out.buffer());
+        QVERIFY(line.endsWith("}\n"));
+        QCOMPARE(line.count('\n'), 1);
+        const QJsonObject o = object(line.trimmed());
+        QCOMPARE(o["text"].toString(), nasty);
+        QCOMPARE(o["n"].toInt(), -7);
+        QCOMPARE(o["list"].toArray().size(), 3);
+        QVERIFY(o["list"].toArray()[1].isNull());
+        QVERIFY(o["empty"].toObject().isEmpty());
+    }
+
+    void quotesInNamesStayJson()
+    {
+        const Run r = cli({"numbers", "--first", "O\"Brien\\", "--surname", "Tab\there"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(object(r.out)["fullName"].toString(), QString("O\"Brien\\  Tab\there"));
     }
 
     void usageErrors()
