@@ -38,6 +38,25 @@ void diagramStatistics(benchmark::State &state)
 }
 BENCHMARK(diagramStatistics);
 
+// One person as a whole: typed into a record, then the diagram statistics (target: below 300 ns).
+void onePerson(benchmark::State &state)
+{
+    for (auto _ : state) {
+        zv::PersonRecord r;
+        zv::nameChanged(r, zv::NameField::First, "Jan");
+        zv::nameChanged(r, zv::NameField::Surname, Surname);
+        zv::dayChanged(r, "5");
+        zv::monthChanged(r, "12");
+        zv::yearChanged(r, "1970");
+        const zv::DiagramStats stats = zv::countDiagramLetters(r.fullName());
+        int angles = 0;
+        for (int n = 1; n <= 9; ++n)
+            angles += zv::pieAngle(stats, n) + static_cast<int>(zv::relativeFrequency(stats, n) * 100);
+        benchmark::DoNotOptimize(angles);
+    }
+}
+BENCHMARK(onePerson);
+
 // The reference: the bare arithmetic of the numbers, without the record and its texts.
 void bareArithmetic(benchmark::State &state)
 {
