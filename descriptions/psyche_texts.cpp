@@ -15,11 +15,11 @@ const std::array<const char *, 32> PsycheTextsUtf8 = {
     "Celý život se učí hlavně tomu, že naslouchat neznamená prohrát.",
     // 2: psyche {2}
     "Kdo se narodil druhého dne v měsíci, má psychické číslo {2}, číslo citu, vnímavosti a "
-    "spolupráce. Jeho vnitřní život je bohatý na dojmy, sny a tušení; často pozná, co "
-    "druhý cítí, dřív, než to sám vysloví. Nejvíce si přeje harmonii a blízkost, v hádkách "
-    "a v chladu chřadne. Bývá laskavý a ochotný, ale snadno se nechá ovlivnit a někdy se "
-    "kvůli klidu vzdá vlastního názoru. Jeho nálady se střídají jako fáze Měsíce. Sílu "
-    "nachází v tichu, v přírodě a u lidí, kterým může důvěřovat.",
+    "spolupráce. Jeho vnitřní život je bohatý na dojmy, sny a tušení; často vycítí náladu "
+    "druhých dřív, než ji oni sami vysloví. Nejvíce si přeje harmonii a blízkost, v "
+    "hádkách a v chladu chřadne. Bývá laskavý a ochotný, ale snadno se nechá ovlivnit a "
+    "někdy se kvůli klidu vzdá vlastního názoru. Jeho nálady se střídají jako fáze Měsíce. "
+    "Sílu nachází v tichu, v přírodě a u lidí, kterým může důvěřovat.",
     // 3: psyche {3}
     "Kdo se narodil třetího dne v měsíci, nese psychické číslo {3}, číslo radosti, "
     "tvořivosti a výrazu. Jeho mysl je živá a plná nápadů; rád mluví, píše či zpívá a dává "
@@ -73,12 +73,11 @@ const std::array<const char *, 32> PsycheTextsUtf8 = {
     "a rozvaze, aby jeho energie nevyšla naprázdno.",
     // 10: psyche {1}
     "Lidé narození desátého dne mají psychické číslo {1}, ale jejich (1) stojí vedle nuly, "
-    "která její sílu znásobuje a otevírá ji novým začátkům. Člověk tohoto dne má v sobě "
-    "odvahu začínat stále znovu; neúspěch pro něj není koncem, nýbrž výzvou. Touží po "
+    "která její sílu znásobuje a otevírá ji novým začátkům. Člověk narozený toho dne má v "
+    "sobě odvahu začínat vždy znovu; neúspěch pro něj není koncem, nýbrž výzvou. Touží po "
     "nezávislosti a po díle, které ponese jeho jméno. Bývá sebevědomý, někdy až panovačný, "
-    "a těžko snáší, když mu někdo mluví do plánů. V hloubi duše však hledá někoho, kdo "
-    "jeho cestu přijme bez výhrad. Nejlépe se mu daří tam, kde smí vést vlastním "
-    "příkladem.",
+    "a těžko snáší, když mu někdo mluví do plánů. V hloubi duše hledá někoho, kdo jeho "
+    "cestu přijme bez výhrad. Nejlépe se mu daří tam, kde smí vést vlastním příkladem.",
     // 11: psyche {2}
     "Jedenáctý den zdvojuje (1) a součet obou jedniček vede k {2}. V člověku narozeném "
     "toho dne se potkává silná vůle se zvláštní citlivostí, a proto bývá jeho vnitřní svět "
@@ -89,7 +88,7 @@ const std::array<const char *, 32> PsycheTextsUtf8 = {
     // 12: psyche {3}
     "Dvanáctý den spojuje samostatnou (1) s vnímavou (2) a jejich součtem je {3}. Kdo se "
     "narodil toho dne, umí jednat sám i ve spolupráci a jeho tvořivost vyrůstá z "
-    "porozumění druhým. Má dar slova a přesvědčivosti, často se stává tím, kdo ostatním "
+    "porozumění druhým. Má dar slova a umí přesvědčit; často se stává tím, kdo ostatním "
     "vysvětluje a inspiruje je. Přeje si, aby jeho myšlenky měly ohlas. Když se cítí "
     "nepochopen, uzavírá se a bývá kousavý. Je v něm kus obětavosti: pro věc, které věří, "
     "se dokáže vzdát pohodlí. Svou sílu objeví, když přestane hledat souhlas u všech.",
