@@ -17,6 +17,7 @@ const std::map<QString, CommandEntry> &commands()
 {
     static const std::map<QString, CommandEntry> table = {
         {"numbers", {zv::cli::runNumbers, "čísla jména, psychiky a osudu a statistika diagramu jména (JSON)"}},
+        {"texts", {zv::cli::runTexts, "všechny charakteristiky a planety (JSON)"}},
     };
     return table;
 }
