@@ -1,6 +1,6 @@
 #pragma once
 // The description paragraphs as written, in UTF-8. description_texts.cpp converts them once to
-// Windows-1250; nothing else should read these arrays.
+// Windows-1250; the program reads them only through description_texts.h.
 #include <array>
 
 namespace zv::texts {
