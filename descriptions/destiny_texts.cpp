@@ -15,7 +15,7 @@ const std::array<const char *, 10> DestinyTextsUtf8 = {
     "i své zkoušky. Takový člověk snadno sklouzne k sobectví, pýše a netrpělivosti, nerad přiznává chyby a "
     "těžko snáší, když mu někdo radí. Jeho životním úkolem je naučit se vést druhé, aniž by je přehlížel, a "
     "pochopit, že skutečná síla se pozná i podle schopnosti spolupracovat. Má-li zároveň číslo psychiky {2} "
-    "nebo {6}, jeho rozhodnost zjemňuje vlídnost a ohled na blízké; s číslem psychiky {1} či {8} je jeho "
+    "nebo {6}, vlídnost a ohled na blízké zjemňují jeho rozhodnost; s číslem psychiky {1} či {8} je jeho "
     "ctižádost dvojnásobná a musí si hlídat, aby nepřerostla v tvrdost. Ve vztazích potřebuje partnera, "
     "který ho respektuje, ale nenechá se jím převálcovat. Čísla (3) a (5) mu přinášejí inspiraci a radost, "
     "(4) mu pomáhá dotahovat věci do konce.",
@@ -25,14 +25,14 @@ const std::array<const char *, 10> DestinyTextsUtf8 = {
     "stát v čele, ale spojovat, usmiřovat a vytvářet prostředí, v němž se druzí cítí dobře. Osud ho obvykle "
     "svádí dohromady s lidmi, jimž může být oporou, a jeho síla se projevuje nenápadně, zato vytrvale. Bývá "
     "vynikajícím prostředníkem, poradcem, pedagogem nebo pečovatelem a uplatní se i v umění, kde zúročí "
-    "jemný cit pro souzvuk a detail. Dvojka osudu však učí i pokoře vůči vlastním potřebám. Takový člověk "
-    "má sklon ustupovat, podřizovat se a vyhýbat se sporům za každou cenu, takže se snadno stane obětí "
-    "silnějších povah. Často trpí nerozhodností a přecitlivělostí, dlouho v sobě nosí křivdy a bojí se "
-    "odmítnutí. Jeho úkolem je pochopit, že laskavost neznamená slabost a že i on má právo říct ne. Číslo "
-    "psychiky {1} nebo {8} mu dodává chybějící průbojnost a pomáhá mu prosadit se, číslo psychiky {2} či "
-    "{7} jeho vnímavost ještě prohlubuje. Ve vztazích je oddaný a věrný, potřebuje však partnera, který "
-    "jeho péči nebere jako samozřejmost. Čísla (4) a (6) mu přinášejí bezpečí a klid, (9) ho vede k soucitu "
-    "s celým světem.",
+    "jemný cit pro souzvuk a detail. Dvojka osudu však přináší i zkoušku: naučit se nezapomínat na vlastní "
+    "potřeby. Takový člověk má sklon ustupovat, podřizovat se a vyhýbat se sporům za každou cenu, takže se "
+    "snadno stane obětí silnějších povah. Často trpí nerozhodností a přecitlivělostí, dlouho v sobě nosí "
+    "křivdy a bojí se odmítnutí. Jeho úkolem je pochopit, že laskavost neznamená slabost a že i on má právo "
+    "říct ne. Číslo psychiky {1} nebo {8} mu dodává chybějící průbojnost a pomáhá mu prosadit se, číslo "
+    "psychiky {2} či {7} jeho vnímavost ještě prohlubuje. Ve vztazích je oddaný a věrný, potřebuje však "
+    "partnera, který jeho péči nebere jako samozřejmost. Čísla (4) a (6) mu přinášejí bezpečí a klid, (9) "
+    "ho vede k soucitu s celým světem.",
 
     // 3
     "Číslo osudu [3] přináší život plný tvořivosti, komunikace a radosti z vyjádření. Člověk s touto cestou "
@@ -83,11 +83,11 @@ const std::array<const char *, 10> DestinyTextsUtf8 = {
     "útěchu a on jim ji dává s přirozenou vlídností. Má vyvinutý smysl pro krásu a harmonii, a proto se "
     "dobře uplatní v umění a designu, ve zdravotnictví, ve školství a ve všech pomáhajících profesích. "
     "Šestka osudu nese i své zkoušky. Takový člověk se snadno stane obětí vlastní obětavosti, bere na sebe "
-    "víc, než unese, a pak trpí pocitem nedocenění. Někdy se jeho péče změní v poručníkování a chce druhým "
-    "určovat, jak mají žít. Jeho úkolem je naučit se dávat bez podmínek a přitom nezapomínat na vlastní "
-    "potřeby. Číslo psychiky {1} nebo {5} mu pomáhá zachovat si nezávislost a vlastní cestu, číslo psychiky "
-    "{6} či {9} jeho smysl pro poslání ještě posiluje. Ve vztazích je věrný, něžný a starostlivý a domov "
-    "pro něj znamená útočiště i smysl života. Čísla (2) a (4) mu přinášejí klid a jistotu, (3) mu "
+    "víc, než unese, a pak trpí pocitem nedocenění. Jeho péče se někdy mění v poručníkování: pak chce "
+    "druhým určovat, jak mají žít. Jeho úkolem je naučit se dávat bez podmínek a přitom nezapomínat na "
+    "vlastní potřeby. Číslo psychiky {1} nebo {5} mu pomáhá zachovat si nezávislost a vlastní cestu, číslo "
+    "psychiky {6} či {9} jeho smysl pro poslání ještě posiluje. Ve vztazích je věrný, něžný a starostlivý a "
+    "domov pro něj znamená útočiště i smysl života. Čísla (2) a (4) mu přinášejí klid a jistotu, (3) mu "
     "připomíná, že i radost a hra patří k životu.",
 
     // 7

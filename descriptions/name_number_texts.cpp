@@ -14,7 +14,7 @@ const std::array<const char *, 10> NameNumberTextsUtf8 = {
 
     // 2, Měsíc
     "Číslo jména ((2)) stojí pod vládou Měsíce. Nositel takového jména je citlivý, vnímavý a přirozeně "
-    "diplomatický, náladu ve společnosti vycítí dřív, než kdokoli promluví. Daří se mu ve dvojici a v týmu, "
+    "diplomatický; náladu ve společnosti vycítí dřív, než kdokoli promluví. Daří se mu ve dvojici a v týmu, "
     "kde může usmiřovat, snadno však podléhá cizím názorům. Intuici mu prohlubuje číslo psychiky {2} nebo "
     "{7}, číslo osudu [1] či silná (8) ho učí říct si o své místo.",
 
