@@ -1,0 +1,776 @@
+#include "platform/reg_file_backend.h"
+
+#include "core/cp1250.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
+
+// The file keeps names and texts as UTF-8 exactly as it found them, so that values the program never
+// touches survive a rewrite unchanged; the conversion to Windows-1250 happens at the interface.
+struct FileValue {
+    std::string name;            // "" is the default value, written "@"
+    std::uint32_t type = RegNone;
+    bool quoted = false;         // a REG_SZ written as "..."; payload is its UTF-8 text without the zero
+    std::string payload;         // otherwise the raw bytes
+
+    bool sameContent(const FileValue &other) const
+    {
+        return type == other.type && quoted == other.quoted && payload == other.payload;
+    }
+};
+
+struct FileKey {
+    std::string path; // UTF-8, with the root: "HKEY_CURRENT_USER\Software\..."
+    std::vector<FileValue> values;
+};
+
+struct Document {
+    std::vector<FileKey> keys;
+};
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (asciiLower(a[i]) != asciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isValidUtf8(std::string_view s)
+{
+    // A file that is not UTF-8 was not written by us, and guessing its code page could garble it.
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t length = 0;
+        char32_t cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > s.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        const char32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = asciiLower(c);
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+std::optional<std::uint32_t> parseHexNumber(std::string_view s)
+{
+    if (s.empty() || s.size() > 8)
+        return std::nullopt;
+    std::uint32_t n = 0;
+    for (char c : s) {
+        const int d = hexDigit(c);
+        if (d < 0)
+            return std::nullopt;
+        n = n * 16 + static_cast<std::uint32_t>(d);
+    }
+    return n;
+}
+
+std::optional<std::string> parseHexBytes(std::string_view s)
+{
+    std::string bytes;
+    s = trimmed(s);
+    if (s.empty())
+        return bytes;
+    while (true) {
+        const std::size_t comma = s.find(',');
+        const std::string_view item = trimmed(s.substr(0, comma));
+        if (item.empty() || item.size() > 2)
+            return std::nullopt;
+        const auto n = parseHexNumber(item);
+        if (!n)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(*n));
+        if (comma == std::string_view::npos)
+            return bytes;
+        s.remove_prefix(comma + 1);
+    }
+}
+
+// A quoted string with \\ and \" escapes starting at s[0] == '"'. Returns the text and the rest after
+// the closing quote.
+std::optional<std::pair<std::string, std::string_view>> parseQuoted(std::string_view s)
+{
+    if (s.empty() || s.front() != '"')
+        return std::nullopt;
+    std::string text;
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"')
+            return std::pair{text, s.substr(i + 1)};
+        if (c == '\\') {
+            if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"'))
+                return std::nullopt;
+            text.push_back(s[++i]);
+        } else {
+            text.push_back(c);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string quotedText(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"')
+            out.push_back('\\');
+        out.push_back(c);
+    }
+    out.push_back('"');
+    return out;
+}
+
+bool validKeyPath(std::string_view path)
+{
+    if (path.empty())
+        return false;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = path.find('\\', start);
+        if (end == start || start == path.size())
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
+bool knownRoot(std::string_view path)
+{
+    const std::string_view first = path.substr(0, path.find('\\'));
+    for (auto root : {RegistryRoot::ClassesRoot, RegistryRoot::CurrentUser, RegistryRoot::LocalMachine,
+                      RegistryRoot::Users, RegistryRoot::CurrentConfig}) {
+        if (sameName(first, registryRootName(root)))
+            return true;
+    }
+    return false;
+}
+
+std::optional<FileValue> parseValueLine(std::string_view line)
+{
+    FileValue value;
+    std::string_view rest;
+    if (line.front() == '@') {
+        rest = line.substr(1);
+    } else {
+        auto name = parseQuoted(line);
+        if (!name)
+            return std::nullopt;
+        value.name = std::move(name->first);
+        rest = name->second;
+    }
+    rest = trimmed(rest);
+    if (rest.empty() || rest.front() != '=')
+        return std::nullopt;
+    rest = trimmed(rest.substr(1));
+
+    if (!rest.empty() && rest.front() == '"') {
+        auto text = parseQuoted(rest);
+        if (!text || !trimmed(text->second).empty())
+            return std::nullopt;
+        value.type = RegSz;
+        value.quoted = true;
+        value.payload = std::move(text->first);
+        return value;
+    }
+    if (rest.substr(0, 6) == "dword:") {
+        const auto n = parseHexNumber(trimmed(rest.substr(6)));
+        if (!n)
+            return std::nullopt;
+        value.type = RegDword;
+        for (int shift = 0; shift < 32; shift += 8)
+            value.payload.push_back(static_cast<char>((*n >> shift) & 0xFF));
+        return value;
+    }
+    if (rest.substr(0, 4) == "hex:") {
+        auto bytes = parseHexBytes(rest.substr(4));
+        if (!bytes)
+            return std::nullopt;
+        value.type = RegBinary;
+        value.payload = std::move(*bytes);
+        return value;
+    }
+    if (rest.substr(0, 4) == "hex(") {
+        const std::size_t close = rest.find("):");
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        const auto type = parseHexNumber(rest.substr(4, close - 4));
+        auto bytes = parseHexBytes(rest.substr(close + 2));
+        if (!type || !bytes)
+            return std::nullopt;
+        value.type = *type;
+        value.payload = std::move(*bytes);
+        return value;
+    }
+    return std::nullopt; // also "=-", the import format's deletion, which an export never holds
+}
+
+FileKey *findKey(Document &document, std::string_view path)
+{
+    for (FileKey &key : document.keys) {
+        if (sameName(key.path, path))
+            return &key;
+    }
+    return nullptr;
+}
+
+FileValue *findValue(FileKey &key, std::string_view name)
+{
+    for (FileValue &value : key.values) {
+        if (sameName(value.name, name))
+            return &value;
+    }
+    return nullptr;
+}
+
+void putValue(FileKey &key, FileValue value)
+{
+    if (FileValue *existing = findValue(key, value.name)) {
+        // Like the registry, a value keeps the spelling of its name when written under another case.
+        value.name = existing->name;
+        *existing = std::move(value);
+    } else {
+        key.values.push_back(std::move(value));
+    }
+}
+
+std::optional<Document> parse(std::string_view text)
+{
+    Document document;
+    if (text.empty())
+        return document;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    if (!isValidUtf8(text))
+        return std::nullopt;
+
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.emplace_back(trimmed(text.substr(start, end - start)));
+        start = end + 1;
+    }
+
+    bool headerSeen = false;
+    FileKey *current = nullptr;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (!headerSeen) {
+            if (line != Header)
+                return std::nullopt;
+            headerSeen = true;
+            continue;
+        }
+        if (line.front() == '[') {
+            if (line.back() != ']')
+                return std::nullopt;
+            const std::string path = line.substr(1, line.size() - 2);
+            if (!validKeyPath(path) || !knownRoot(path))
+                return std::nullopt; // "[-...]", the import format's deletion, fails here too
+            current = findKey(document, path);
+            if (!current) {
+                document.keys.push_back(FileKey{path, {}});
+                current = &document.keys.back();
+            }
+            continue;
+        }
+        // Long hex data goes on over lines that end with a backslash.
+        while (line.back() == '\\' && i + 1 < lines.size()) {
+            line.pop_back();
+            line += lines[++i];
+        }
+        if (!current)
+            return std::nullopt;
+        auto value = parseValueLine(line);
+        if (!value)
+            return std::nullopt;
+        putValue(*current, std::move(*value));
+    }
+    if (!headerSeen)
+        return std::nullopt;
+    return document;
+}
+
+std::string serialise(const Document &document)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out(Header);
+    out += "\n\n";
+    for (const FileKey &key : document.keys) {
+        out += '[';
+        out += key.path;
+        out += "]\n";
+        for (const FileValue &value : key.values) {
+            out += value.name.empty() ? std::string("@") : quotedText(value.name);
+            out += '=';
+            if (value.quoted) {
+                out += quotedText(value.payload);
+            } else if (value.type == RegDword && value.payload.size() == 4) {
+                char buffer[16];
+                std::uint32_t n = 0;
+                for (int k = 3; k >= 0; --k)
+                    n = (n << 8) | static_cast<unsigned char>(value.payload[static_cast<std::size_t>(k)]);
+                std::snprintf(buffer, sizeof buffer, "dword:%08x", n);
+                out += buffer;
+            } else {
+                if (value.type == RegBinary) {
+                    out += "hex:";
+                } else {
+                    char buffer[16];
+                    std::snprintf(buffer, sizeof buffer, "hex(%x):", value.type);
+                    out += buffer;
+                }
+                for (std::size_t k = 0; k < value.payload.size(); ++k) {
+                    if (k > 0)
+                        out += ',';
+                    const auto byte = static_cast<unsigned char>(value.payload[k]);
+                    out += digits[byte >> 4];
+                    out += digits[byte & 0xF];
+                }
+            }
+            out += '\n';
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// The program's Windows-1250 value as the file keeps it.
+FileValue toFileValue(std::string_view name, const RegistryValue &value)
+{
+    FileValue fileValue;
+    fileValue.name = cp1250::toUtf8(name);
+    fileValue.type = value.type;
+    const std::string_view data = value.data;
+    const bool plainText = value.type == RegSz && !data.empty() && data.back() == '\0' &&
+                           data.substr(0, data.size() - 1).find_first_of(std::string_view("\0\r\n", 3)) ==
+                               std::string_view::npos;
+    if (plainText) {
+        fileValue.quoted = true;
+        fileValue.payload = cp1250::toUtf8(data.substr(0, data.size() - 1));
+    } else {
+        fileValue.payload = value.data;
+    }
+    return fileValue;
+}
+
+RegistryValue toRegistryValue(const FileValue &fileValue)
+{
+    RegistryValue value;
+    value.type = fileValue.type;
+    if (fileValue.quoted) {
+        value.data = cp1250::fromUtf8(fileValue.payload);
+        value.data.push_back('\0');
+    } else {
+        value.data = fileValue.payload;
+    }
+    return value;
+}
+
+std::string fullPath(RegistryRoot root, std::string_view path)
+{
+    std::string full(registryRootName(root));
+    if (!path.empty()) {
+        full += '\\';
+        full += cp1250::toUtf8(path);
+    }
+    return full;
+}
+
+bool keyExists(const Document &document, std::string_view full)
+{
+    if (full.find('\\') == std::string_view::npos)
+        return true; // a root key always exists
+    for (const FileKey &key : document.keys) {
+        if (key.path.size() >= full.size() && sameName(std::string_view(key.path).substr(0, full.size()), full) &&
+            (key.path.size() == full.size() || key.path[full.size()] == '\\'))
+            return true;
+    }
+    return false;
+}
+
+// --- the file itself ---
+
+enum class LoadState { Missing, Loaded, Unreadable, Unparsable };
+
+struct Loaded {
+    LoadState state = LoadState::Missing;
+    Document document;
+};
+
+class Fd {
+public:
+    explicit Fd(int fd = -1) : mFd(fd) {}
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
+    int get() const { return mFd; }
+    int release()
+    {
+        const int fd = mFd;
+        mFd = -1;
+        return fd;
+    }
+
+private:
+    int mFd;
+};
+
+Loaded load(const std::filesystem::path &file)
+{
+    Loaded result;
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        result.state = errno == ENOENT ? LoadState::Missing : LoadState::Unreadable;
+        return result;
+    }
+    std::string text;
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            result.state = LoadState::Unreadable;
+            return result;
+        }
+        if (n == 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    auto document = parse(text);
+    if (!document) {
+        result.state = LoadState::Unparsable;
+        return result;
+    }
+    result.state = LoadState::Loaded;
+    result.document = std::move(*document);
+    return result;
+}
+
+std::int32_t readFailure(LoadState state)
+{
+    switch (state) {
+    case LoadState::Missing:
+        return RegFileNotFound;
+    case LoadState::Unreadable:
+        return RegAccessDenied;
+    case LoadState::Unparsable:
+        return RegBadDatabase;
+    case LoadState::Loaded:
+        break;
+    }
+    return RegSuccess;
+}
+
+// Creates the missing folders above the file, each 0700.
+bool ensureFolder(const std::filesystem::path &folder)
+{
+    std::filesystem::path partial;
+    for (const auto &part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) == 0) {
+            ::chmod(partial.c_str(), 0700); // whatever the umask took away
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    struct stat st {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool writeAll(int fd, std::string_view data)
+{
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool fsyncFolder(const std::filesystem::path &folder)
+{
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.get() >= 0 && ::fsync(fd.get()) == 0;
+}
+
+std::string temporaryPrefix(const std::filesystem::path &file)
+{
+    return file.filename().string() + ".tmp-";
+}
+
+// Temporary files left by a writer that died half-way. Only called under the lock, when no other
+// writer can be using one.
+void removeStaleTemporaries(const std::filesystem::path &file)
+{
+    const std::filesystem::path folder = file.parent_path();
+    const std::string prefix = temporaryPrefix(file);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, prefix.size()) == prefix)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+bool replaceAtomically(const std::filesystem::path &file, std::string_view contents)
+{
+    const std::filesystem::path folder = file.parent_path();
+    std::string temporary = (folder / (temporaryPrefix(file) + "XXXXXX")).string();
+    Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (fd.get() < 0)
+        return false;
+    const bool written = ::fchmod(fd.get(), 0600) == 0 && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
+    const bool closed = ::close(fd.release()) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    fsyncFolder(folder);
+    return true;
+}
+
+// Gives the unparsable file a name of its own; the file keeps its place until the new one replaces it.
+bool keepAside(const std::filesystem::path &file)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.string() + ".broken-" + stamp;
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (::link(file.c_str(), name.c_str()) == 0)
+            return true;
+        if (errno == EEXIST)
+            continue;
+        // Without hard links the file moves; the new one follows at once.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+struct Change {
+    std::int32_t result = RegSuccess;
+    bool changed = false;
+};
+
+// Runs one change under the writers' lock on the file as it is now.
+std::int32_t modify(const std::filesystem::path &file, const std::function<Change(Document &)> &change)
+{
+    const std::filesystem::path folder = file.parent_path();
+    if (!ensureFolder(folder))
+        return RegAccessDenied;
+    const std::string lockName = file.string() + ".lock";
+    Fd lock(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (lock.get() < 0)
+        return RegAccessDenied;
+    while (::flock(lock.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return RegIoFailed;
+    }
+
+    Loaded loaded = load(file);
+    if (loaded.state == LoadState::Unreadable)
+        return RegAccessDenied; // what cannot be read cannot be kept: leave it as it is
+    const Change outcome = change(loaded.document);
+    if (outcome.result != RegSuccess || !outcome.changed)
+        return outcome.result;
+    if (loaded.state == LoadState::Unparsable && !keepAside(file))
+        return RegIoFailed;
+    removeStaleTemporaries(file);
+    return replaceAtomically(file, serialise(loaded.document)) ? RegSuccess : RegIoFailed;
+}
+
+bool validName(std::string_view name)
+{
+    return name.find_first_of(std::string_view("\0\r\n", 3)) == std::string_view::npos;
+}
+
+} // namespace
+
+RegFileBackend::RegFileBackend(std::filesystem::path file) : mFile(std::move(file)) {}
+
+std::filesystem::path RegFileBackend::defaultPath()
+{
+    std::filesystem::path config;
+    const char *xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && xdg[0] == '/') {
+        config = xdg;
+    } else {
+        const char *home = std::getenv("HOME");
+        std::string homeFolder = home && home[0] ? home : "";
+        if (homeFolder.empty()) {
+            if (const passwd *pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+                homeFolder = pw->pw_dir;
+        }
+        config = std::filesystem::path(homeFolder) / ".config";
+    }
+    return config / "Zorvandel" / "registry.reg";
+}
+
+std::int32_t RegFileBackend::createKey(RegistryRoot root, std::string_view path)
+{
+    if (!path.empty() && (!validKeyPath(path) || !validName(path)))
+        return RegInvalidParameter;
+    const std::string full = fullPath(root, path);
+    return modify(mFile, [&](Document &document) {
+        if (keyExists(document, full))
+            return Change{RegSuccess, false};
+        document.keys.push_back(FileKey{full, {}});
+        return Change{RegSuccess, true};
+    });
+}
+
+std::int32_t RegFileBackend::openKey(RegistryRoot root, std::string_view path)
+{
+    if (!path.empty() && !validKeyPath(path))
+        return RegInvalidParameter;
+    const Loaded loaded = load(mFile);
+    if (loaded.state != LoadState::Loaded)
+        return readFailure(loaded.state);
+    return keyExists(loaded.document, fullPath(root, path)) ? RegSuccess : RegFileNotFound;
+}
+
+std::int32_t RegFileBackend::queryValue(RegistryRoot root, std::string_view path, std::string_view name,
+                                        RegistryValue &value)
+{
+    if (!path.empty() && !validKeyPath(path))
+        return RegInvalidParameter;
+    Loaded loaded = load(mFile);
+    if (loaded.state != LoadState::Loaded)
+        return readFailure(loaded.state);
+    FileKey *key = findKey(loaded.document, fullPath(root, path));
+    if (!key)
+        return RegFileNotFound;
+    const FileValue *found = findValue(*key, cp1250::toUtf8(name));
+    if (!found)
+        return RegFileNotFound;
+    value = toRegistryValue(*found);
+    return RegSuccess;
+}
+
+std::int32_t RegFileBackend::setValue(RegistryRoot root, std::string_view path, std::string_view name,
+                                      const RegistryValue &value)
+{
+    if ((!path.empty() && !validKeyPath(path)) || !validName(name))
+        return RegInvalidParameter;
+    const std::string full = fullPath(root, path);
+    FileValue wanted = toFileValue(name, value);
+    return modify(mFile, [&](Document &document) {
+        if (!keyExists(document, full))
+            return Change{RegFileNotFound, false};
+        FileKey *key = findKey(document, full);
+        if (!key) {
+            // The key exists only as the parent of another one: it gets its own section now.
+            document.keys.push_back(FileKey{full, {}});
+            key = &document.keys.back();
+        }
+        if (const FileValue *existing = findValue(*key, wanted.name); existing && existing->sameContent(wanted))
+            return Change{RegSuccess, false};
+        putValue(*key, std::move(wanted));
+        return Change{RegSuccess, true};
+    });
+}
+
+std::int32_t RegFileBackend::flushKey(RegistryRoot root, std::string_view path)
+{
+    // Every write has already reached the disk before it returned.
+    return openKey(root, path);
+}
+
+RegistryBackend &userRegistry()
+{
+    static RegFileBackend registry(RegFileBackend::defaultPath());
+    return registry;
+}
+
+} // namespace zv

@@ -1,0 +1,46 @@
+#pragma once
+// The registry kept in one text file in the registry-export format, UTF-8:
+//
+//   Windows Registry Editor Version 5.00
+//
+//   [HKEY_CURRENT_USER\Software\Kadlestor\ZV\Verze]
+//   "Max"=hex:01,00,00,00
+//   "Solid"=dword:00000001
+//   "Umístění instalace"="C:\\Zorvandel"
+//
+// Reads parse the file afresh and change nothing. Every write takes an exclusive lock on a file beside
+// it, reads the file afresh, applies the change and replaces the file atomically; a write that stores
+// what is already stored leaves the file alone. A file that cannot be parsed is never overwritten: the
+// first write that needs the file keeps it aside under a new name ("registry.reg.broken-<time>").
+// The folder is created 0700, the file 0600.
+#include "platform/registry_backend.h"
+
+#include <filesystem>
+
+namespace zv {
+
+class RegFileBackend : public RegistryBackend {
+public:
+    explicit RegFileBackend(std::filesystem::path file);
+
+    // $XDG_CONFIG_HOME/Zorvandel/registry.reg, with ~/.config when XDG_CONFIG_HOME is unset.
+    static std::filesystem::path defaultPath();
+
+    const std::filesystem::path &path() const { return mFile; }
+
+    std::int32_t createKey(RegistryRoot root, std::string_view path) override;
+    std::int32_t openKey(RegistryRoot root, std::string_view path) override;
+    std::int32_t queryValue(RegistryRoot root, std::string_view path, std::string_view name,
+                            RegistryValue &value) override;
+    std::int32_t setValue(RegistryRoot root, std::string_view path, std::string_view name,
+                          const RegistryValue &value) override;
+    std::int32_t flushKey(RegistryRoot root, std::string_view path) override;
+
+private:
+    std::filesystem::path mFile;
+};
+
+// The current user's registry at RegFileBackend::defaultPath(), made on first use.
+RegistryBackend &userRegistry();
+
+} // namespace zv
