@@ -1,0 +1,11 @@
+#pragma once
+#include <optional>
+
+namespace zv {
+
+// Bits per pixel of the display the program shows on; the override stands in for another display
+// (tests use it for the low-colour branches). Without a screen 24 is assumed.
+int displayBitsPerPixel();
+void setDisplayBitsPerPixelOverride(std::optional<int> bitsPerPixel);
+
+} // namespace zv
