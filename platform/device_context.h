@@ -194,14 +194,20 @@ public:
     void drawImage(QPoint topLeft, const QImage &image);
     void drawImage(const QRect &target, const QImage &image);
 
-    // Text. The std::string_view forms take the program's Windows-1250 texts.
+    // Text. The std::string_view forms take the program's Windows-1250 texts, the const char * forms
+    // constant UTF-8 texts of the source.
     void textOut(int x, int y, const QString &text);
     void textOut(int x, int y, std::string_view text);
+    void textOut(int x, int y, const char *utf8) { textOut(x, y, QString::fromUtf8(utf8)); }
     // Returns the height of the text, or with VCenter/Bottom the offset of its bottom from the
     // rectangle's top. With dt::CalcRect nothing is drawn and the rectangle gets the text's size.
     int drawText(const QString &text, QRect &rect, unsigned flags);
     int drawText(const QString &text, const QRect &rect, unsigned flags);
     int drawText(std::string_view text, const QRect &rect, unsigned flags);
+    int drawText(const char *utf8, const QRect &rect, unsigned flags)
+    {
+        return drawText(QString::fromUtf8(utf8), rect, flags);
+    }
     QSize textExtent(const QString &text) const; // one line, no prefix handling
     QSize textExtent(std::string_view text) const;
     TextMetrics textMetrics() const;

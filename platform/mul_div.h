@@ -3,7 +3,8 @@
 
 namespace zv {
 
-// a * b / c with a 64-bit product, rounded half away from zero; -1 when c is 0.
+// a * b / c with a 64-bit product, rounded half away from zero; -1 when c is 0 or the result does
+// not fit an int.
 constexpr int mulDiv(int a, int b, int c)
 {
     if (c == 0)
@@ -13,7 +14,10 @@ constexpr int mulDiv(int a, int b, int c)
     const std::int64_t num = product < 0 ? -product : product;
     const std::int64_t den = c < 0 ? -static_cast<std::int64_t>(c) : c;
     const std::int64_t q = (2 * num + den) / (2 * den);
-    return static_cast<int>(negative ? -q : q);
+    const std::int64_t result = negative ? -q : q;
+    if (result > INT32_MAX || result < INT32_MIN)
+        return -1;
+    return static_cast<int>(result);
 }
 
 } // namespace zv

@@ -1,0 +1,329 @@
+#include "platform/dialog_template.h"
+
+#include "platform/device_context.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+
+namespace zv {
+
+namespace {
+
+const char *const IdProperty = "zvControlId";
+const char *const MultilineEditProperty = "zvEnterGoesToDialog";
+
+QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case ControlKind::PushButton:
+        return new QPushButton(parent);
+    case ControlKind::StaticText:
+        return new QLabel(parent);
+    case ControlKind::Edit:
+        if (c.styles & cs::Multiline)
+            return new QPlainTextEdit(parent);
+        return new QLineEdit(parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(parent);
+    case ControlKind::CheckBox:
+        if (c.styles & cs::PushLike) {
+            auto *button = new QPushButton(parent);
+            button->setCheckable(true);
+            return button;
+        }
+        return new QCheckBox(parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(parent);
+    case ControlKind::ListBox:
+        return new QListWidget(parent);
+    case ControlKind::Frame:
+        return new QFrame(parent);
+    case ControlKind::ProgressBar:
+        return new QProgressBar(parent);
+    case ControlKind::Tree:
+        return new QTreeWidget(parent);
+    }
+    return new QWidget(parent);
+}
+
+void applyFrame(QFrame *frame, unsigned styles)
+{
+    if (styles & cs::Border) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+    } else if (styles & cs::Sunken) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        frame->setLineWidth(1);
+    } else if (styles & cs::Raised) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        frame->setLineWidth(2);
+    } else {
+        frame->setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+} // namespace
+
+QRect dialogUnitsToPixels(const QRect &units)
+{
+    return {dialogUnitsToPixelsX(units.x()), dialogUnitsToPixelsY(units.y()), dialogUnitsToPixelsX(units.width()),
+            dialogUnitsToPixelsY(units.height())};
+}
+
+QSize dialogUnitsToPixels(const QSize &units)
+{
+    return {dialogUnitsToPixelsX(units.width()), dialogUnitsToPixelsY(units.height())};
+}
+
+int controlId(const QWidget *control)
+{
+    const QVariant id = control ? control->property(IdProperty) : QVariant();
+    return id.isValid() ? id.toInt() : NoId;
+}
+
+TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *parent,
+                               const ControlFactories &factories)
+    : QDialog(parent), mTemplate(dialogTemplate)
+{
+    const unsigned st = mTemplate.styles;
+    Qt::WindowFlags flags = Qt::Dialog;
+    if (!(st & ds::Caption)) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (st & ds::SystemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (st & ds::MinimizeBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (st & ds::MaximizeBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(QString::fromUtf8(mTemplate.caption));
+    setSizeGripEnabled(false);
+    // The template's font: 8-point "MS Sans Serif" on the 96-dpi grid the dialog units assume.
+    setFont(makeFont(FontSpec::points(QStringLiteral("MS Sans Serif"), 8)));
+
+    const QSize client = clientSizeForTemplate();
+    if (st & ds::SizingBorder)
+        resize(client);
+    else
+        setFixedSize(client);
+    build(factories);
+}
+
+void TemplateDialog::build(const ControlFactories &factories)
+{
+    QButtonGroup *radios = nullptr;
+    std::vector<QWidget *> groupBoxes;
+    for (const ControlTemplate &c : mTemplate.controls) {
+        const auto custom = c.id == NoId ? factories.end() : factories.find(c.id);
+        QWidget *widget = custom != factories.end() && custom->second ? custom->second(c, this) : nullptr;
+        if (!widget)
+            widget = makeStandardControl(c, this);
+        else if (widget->parentWidget() != this)
+            widget->setParent(this);
+        configure(widget, c);
+
+        if (c.kind == ControlKind::RadioButton) {
+            if (auto *radio = qobject_cast<QAbstractButton *>(widget)) {
+                if (!radios || (c.styles & cs::Group)) {
+                    radios = new QButtonGroup(this);
+                    radios->setExclusive(true);
+                }
+                radios->addButton(radio);
+            }
+        } else {
+            radios = nullptr;
+        }
+        if (c.kind == ControlKind::GroupBox)
+            groupBoxes.push_back(widget);
+        if (c.id != NoId)
+            mControls[c.id] = widget;
+    }
+    // A group box is only a frame around its neighbours: it must not cover them for the mouse.
+    for (QWidget *box : groupBoxes)
+        box->lower();
+}
+
+void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
+{
+    const QString text = QString::fromUtf8(c.text);
+    const unsigned st = c.styles;
+    widget->setProperty(IdProperty, c.id);
+    if (c.id != NoId)
+        widget->setObjectName(QStringLiteral("control%1").arg(c.id));
+    widget->setGeometry(dialogUnitsToPixels(c.rect).translated(0, menuHeight()));
+    if (st & cs::TabStop)
+        widget->setFocusPolicy(Qt::StrongFocus);
+
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        button->setText(text);
+        if (auto *push = qobject_cast<QPushButton *>(widget)) {
+            push->setAutoDefault(false); // Enter is the dialog's business, see pressEnter
+            push->setFlat(st & cs::Flat);
+            if (st & cs::DefaultButton)
+                setDefaultButton(push);
+        }
+        if (c.kind == ControlKind::PushButton && c.id == IdOk)
+            connect(button, &QAbstractButton::clicked, this, &QDialog::accept);
+        else if (c.kind == ControlKind::PushButton && c.id == IdCancel)
+            connect(button, &QAbstractButton::clicked, this, &QDialog::reject);
+    } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setText(text);
+        applyFrame(label, st);
+        Qt::Alignment align = (st & cs::Centre) ? Qt::AlignHCenter : (st & cs::Right) ? Qt::AlignRight : Qt::AlignLeft;
+        align |= (st & cs::CentreImage) ? Qt::AlignVCenter : Qt::AlignTop;
+        label->setAlignment(align);
+        label->setWordWrap(!(st & (cs::NoWrap | cs::CentreImage)));
+    } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        group->setTitle(text);
+    } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+        line->setText(text);
+        if (c.limit > 0)
+            line->setMaxLength(c.limit);
+        if (st & cs::Number)
+            line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
+        line->setReadOnly(st & cs::ReadOnly);
+    } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
+        edit->setPlainText(text);
+        edit->setReadOnly(st & cs::ReadOnly);
+        edit->setLineWrapMode((st & cs::AutoHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        edit->setVerticalScrollBarPolicy((st & cs::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!(st & cs::WantReturn))
+            edit->installEventFilter(this);
+        edit->setProperty(MultilineEditProperty, !(st & cs::WantReturn));
+    } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+        list->setSortingEnabled(st & cs::Sorted);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        if (st & (cs::Border | cs::Sunken))
+            applyFrame(list, st);
+    } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+        tree->setHeaderHidden(true);
+        tree->setRootIsDecorated(st & cs::HasButtons);
+        if (st & (cs::Border | cs::Sunken))
+            applyFrame(tree, st);
+    } else if (auto *progress = qobject_cast<QProgressBar *>(widget)) {
+        progress->setRange(0, 100);
+        progress->setValue(0);
+        progress->setTextVisible(false);
+    } else if (auto *frame = qobject_cast<QFrame *>(widget)) {
+        applyFrame(frame, st);
+    }
+
+    if (st & cs::Disabled)
+        widget->setEnabled(false);
+    widget->setHidden(st & cs::Hidden);
+}
+
+QWidget *TemplateDialog::control(int id) const
+{
+    const auto it = mControls.find(id);
+    return it == mControls.end() ? nullptr : it->second;
+}
+
+void TemplateDialog::setDefaultButton(QPushButton *button)
+{
+    if (mDefaultButton && mDefaultButton != button)
+        mDefaultButton->setDefault(false);
+    mDefaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+int TemplateDialog::menuHeight() const
+{
+    return mMenuBar ? mMenuBar->height() : 0;
+}
+
+QRect TemplateDialog::clientRect() const
+{
+    return {0, menuHeight(), width(), height() - menuHeight()};
+}
+
+void TemplateDialog::setMenuBar(QMenuBar *menuBar)
+{
+    const int oldHeight = menuHeight();
+    if (mMenuBar && mMenuBar != menuBar)
+        mMenuBar->deleteLater();
+    mMenuBar = menuBar;
+    int newHeight = 0;
+    if (mMenuBar) {
+        mMenuBar->setParent(this);
+        newHeight = std::max(1, mMenuBar->sizeHint().height());
+        mMenuBar->setGeometry(0, 0, width(), newHeight);
+        mMenuBar->show();
+    }
+    const int shift = newHeight - oldHeight;
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != mMenuBar && child->property(IdProperty).isValid())
+            child->move(child->pos() + QPoint(0, shift));
+    const QSize size(width(), height() + shift);
+    if (mTemplate.styles & ds::SizingBorder)
+        resize(size);
+    else
+        setFixedSize(size);
+}
+
+void TemplateDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (mMenuBar)
+        mMenuBar->setGeometry(0, 0, width(), mMenuBar->height());
+}
+
+void TemplateDialog::pressEnter()
+{
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    if (mDefaultButton) {
+        if (mDefaultButton->isEnabled())
+            mDefaultButton->click();
+        return;
+    }
+    accept();
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        pressEnter();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TemplateDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A multi-line edit without its own use for Enter leaves it to the dialog.
+    if (event->type() == QEvent::KeyPress && watched->property(MultilineEditProperty).toBool()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pressEnter();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace zv

@@ -1,0 +1,111 @@
+#include "platform/message_box.h"
+
+#include "platform/qt_text.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace zv {
+
+namespace {
+
+MessageBoxHook &hook()
+{
+    static MessageBoxHook h;
+    return h;
+}
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    int id;
+};
+
+std::vector<ButtonChoice> buttonsOf(unsigned type)
+{
+    switch (type & mb::ButtonsMask) {
+    case mb::OkCancel:
+        return {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
+    case mb::AbortRetryIgnore:
+        return {{QMessageBox::Abort, IdAbort}, {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}};
+    case mb::YesNoCancel:
+        return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+    case mb::YesNo:
+        return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
+    case mb::RetryCancel:
+        return {{QMessageBox::Retry, IdRetry}, {QMessageBox::Cancel, IdCancel}};
+    default:
+        return {{QMessageBox::Ok, IdOk}};
+    }
+}
+
+QMessageBox::Icon iconOf(unsigned type)
+{
+    switch (type & mb::IconMask) {
+    case mb::IconError:
+        return QMessageBox::Critical;
+    case mb::IconQuestion:
+        return QMessageBox::Question;
+    case mb::IconExclamation:
+        return QMessageBox::Warning;
+    case mb::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QString applicationName()
+{
+    return QStringLiteral("Zorvandel");
+}
+
+void setMessageBoxHook(MessageBoxHook h)
+{
+    hook() = std::move(h);
+}
+
+int messageBox(QWidget *parent, const QString &text, const QString &caption, unsigned type)
+{
+    const MessageBoxRequest request{parent, text, caption.isEmpty() ? applicationName() : caption, type};
+    if (hook())
+        return hook()(request);
+
+    const std::vector<ButtonChoice> choices = buttonsOf(type);
+    QMessageBox::StandardButtons buttons;
+    for (const ButtonChoice &c : choices)
+        buttons |= c.button;
+    QMessageBox box(iconOf(type), request.caption, text, buttons, parent);
+    box.setDefaultButton(choices.front().button);
+    // Escape answers Cancel where there is one, otherwise the only button; a box with Yes and No
+    // alone cannot be escaped.
+    for (const ButtonChoice &c : choices)
+        if (c.id == IdCancel || choices.size() == 1)
+            box.setEscapeButton(c.button);
+    box.exec();
+    const QAbstractButton *pressed = box.clickedButton();
+    for (const ButtonChoice &c : choices)
+        if (pressed && pressed == box.button(c.button))
+            return c.id;
+    // Closed without a button (the window's close box): the escape answer.
+    for (const ButtonChoice &c : choices)
+        if (c.id == IdCancel)
+            return IdCancel;
+    return choices.size() == 1 ? choices.front().id : IdCancel;
+}
+
+int messageBox(QWidget *parent, std::string_view text, std::string_view caption, unsigned type)
+{
+    return messageBox(parent, toQString(text), toQString(caption), type);
+}
+
+int messageBox(QWidget *parent, const char *text, const char *caption, unsigned type)
+{
+    return messageBox(parent, QString::fromUtf8(text), QString::fromUtf8(caption ? caption : ""), type);
+}
+
+} // namespace zv

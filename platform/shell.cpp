@@ -1,0 +1,81 @@
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace zv {
+
+namespace {
+
+ShellOpenHook &openHook()
+{
+    static ShellOpenHook hook;
+    return hook;
+}
+
+std::function<void()> &beepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// An address with a scheme stays as it is; anything else is a file (a one-letter "scheme" is a
+// drive letter, not an address).
+bool isAddress(const QString &target)
+{
+    const QUrl url(target, QUrl::TolerantMode);
+    return url.isValid() && url.scheme().size() > 1;
+}
+
+} // namespace
+
+void setShellOpenHook(ShellOpenHook hook)
+{
+    openHook() = std::move(hook);
+}
+
+int shellOpen(const QString &target)
+{
+    if (openHook())
+        return openHook()(target);
+    QUrl url;
+    if (isAddress(target)) {
+        url = QUrl(target, QUrl::TolerantMode);
+    } else {
+        const QFileInfo file(target);
+        if (target.isEmpty() || !file.exists())
+            return ShellFileNotFound;
+        url = QUrl::fromLocalFile(file.absoluteFilePath());
+    }
+    return QDesktopServices::openUrl(url) ? ShellOpened : ShellNoAssociation;
+}
+
+QString helpDocumentPath()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".html");
+}
+
+int showHelp()
+{
+    return shellOpen(helpDocumentPath());
+}
+
+void beep()
+{
+    if (beepHook()) {
+        beepHook()();
+        return;
+    }
+    QApplication::beep();
+}
+
+void setBeepHook(std::function<void()> hook)
+{
+    beepHook() = std::move(hook);
+}
+
+} // namespace zv

@@ -1,0 +1,32 @@
+#pragma once
+// Opening documents and addresses with the desktop's own programs, and the other small services
+// of the desktop: the help document and the warning sound.
+#include <QString>
+
+#include <functional>
+
+namespace zv {
+
+inline constexpr int ShellFileNotFound = 2;
+inline constexpr int ShellNoAssociation = 31;
+inline constexpr int ShellOpened = 42; // any result above 32 means success
+
+// Opens an address ("http://...", "mailto:...") or a file with the program the desktop has for it.
+// The target is handed over as a URL, never through a command line. A result above 32 is success;
+// 2 for a file that does not exist, 31 when nothing on the system opens it.
+int shellOpen(const QString &target);
+// Tests put a hook in place of the desktop; an empty function restores it.
+using ShellOpenHook = std::function<int(const QString &target)>;
+void setShellOpenHook(ShellOpenHook hook);
+
+// The help document installed beside the program: its path with the extension ".html".
+QString helpDocumentPath();
+// Opens the help document in the browser; returns the shellOpen result.
+int showHelp();
+
+// The warning sound.
+void beep();
+// Tests count the beeps through this hook; an empty function restores the real sound.
+void setBeepHook(std::function<void()> hook);
+
+} // namespace zv

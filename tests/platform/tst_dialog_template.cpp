@@ -1,0 +1,378 @@
+#include "platform/dialog_template.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace zv;
+
+namespace {
+
+// A part of the main window's table: its size and a few of its controls.
+DialogTemplate mainWindowTemplate()
+{
+    using K = ControlKind;
+    return {102, "Zorvandel v1.0", {422, 230},
+            ds::Visible | ds::Caption | ds::SystemMenu | ds::SizingBorder | ds::MinimizeBox | ds::MaximizeBox, 160,
+            {
+                {1007, K::Edit, "", {10, 20, 80, 12}, cs::AutoHScroll | cs::TabStop, 20},
+                {1010, K::Edit, "", {10, 40, 20, 12}, cs::Number | cs::TabStop, 2},
+                {1000, K::PushButton, "&Diagram jména", {200, 20, 70, 14}, cs::DefaultButton | cs::TabStop},
+                {1001, K::PushButton, "Číslo &jména", {200, 40, 70, 14}, cs::TabStop},
+                {1019, K::StaticText, "", {300, 20, 30, 20}, cs::Centre | cs::CentreImage | cs::Sunken},
+                {1025, K::PushButton, "", {300, 60, 30, 14}, cs::Hidden},
+            }};
+}
+
+// The diagram window's table as it stands.
+DialogTemplate diagramWindowTemplate()
+{
+    using K = ControlKind;
+    return {145, "caption", {354, 249}, ds::Popup | ds::Caption | ds::SystemMenu | ds::MinimizeBox, 158,
+            {
+                {1032, K::Frame, "", {270, 180, 83, 67}, cs::Border | cs::Sunken},
+                {1033, K::StaticText, "Kruhový diagram", {270, 166, 83, 12}, cs::Centre | cs::Border},
+            }};
+}
+
+// The settings dialog: its group boxes come after the check boxes they surround.
+DialogTemplate settingsTemplate()
+{
+    using K = ControlKind;
+    return {157, "                       Nastavení programu", {208, 127}, ds::ModalFrame | ds::Caption | ds::SystemMenu, 0,
+            {
+                {1055, K::CheckBox, "Obrazový", {12, 16, 46, 10}, cs::Flat | cs::TabStop},
+                {1056, K::CheckBox, "Gradientový", {76, 16, 54, 10}, cs::Flat | cs::TabStop},
+                {1057, K::CheckBox, "Jednobarvý", {144, 16, 53, 10}, cs::Flat | cs::TabStop},
+                {1058, K::CheckBox, "Vždy si zapamatovat pozici a velikost okna při ukončení", {8, 49, 189, 10},
+                 cs::Flat | cs::TabStop},
+                {1059, K::CheckBox, "Spouštět maximalizovaně", {53, 65, 94, 10}, cs::Flat | cs::TabStop},
+                {IdOk, K::PushButton, "Uložit nastavení", {4, 106, 56, 14}, cs::Flat | cs::DefaultButton},
+                {IdCancel, K::PushButton, "Storno", {145, 106, 56, 14}, cs::Flat},
+                {NoId, K::GroupBox, "Vzhled hlavního okna", {4, 4, 197, 26}},
+                {NoId, K::GroupBox, "Velikost a pozice hlavního okna", {4, 39, 197, 43}},
+            }};
+}
+
+// The message box's window: nothing but a hidden default OK button.
+DialogTemplate hiddenOkTemplate()
+{
+    return {149, "", {337, 114}, ds::Popup, 0,
+            {{IdOk, ControlKind::PushButton, "OK", {315, 7, 15, 14}, cs::DefaultButton | cs::Hidden}}};
+}
+
+class SlotButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+};
+
+} // namespace
+
+class TestDialogTemplate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mulDivRounding_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("422 x 6 / 4") << 422 << 6 << 4 << 633;
+        QTest::newRow("230 x 13 / 8") << 230 << 13 << 8 << 374; // 373.75
+        QTest::newRow("354 x 6 / 4") << 354 << 6 << 4 << 531;
+        QTest::newRow("249 x 13 / 8") << 249 << 13 << 8 << 405; // 404.625
+        QTest::newRow("half up") << 1 << 6 << 4 << 2;           // 1.5
+        QTest::newRow("half of 13/8") << 4 << 13 << 8 << 7;     // 6.5
+        QTest::newRow("below half") << 3 << 13 << 8 << 5;       // 4.875
+        QTest::newRow("negative half") << -1 << 6 << 4 << -2;   // -1.5, away from zero
+        QTest::newRow("negative divisor") << 5 << 6 << -4 << -8; // -7.5
+        QTest::newRow("zero") << 0 << 13 << 8 << 0;
+        QTest::newRow("wide product") << 2000000000 << 3 << 4 << 1500000000;
+        QTest::newRow("result too large") << 2000000000 << 6 << 4 << -1;
+        QTest::newRow("divisor 0") << 5 << 6 << 0 << -1;
+    }
+
+    void mulDivRounding()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, expected);
+        QCOMPARE(mulDiv(a, b, c), expected);
+    }
+
+    void templateSizes_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("102") << 102 << QSize(633, 374);
+        QTest::newRow("145") << 145 << QSize(531, 405);
+        QTest::newRow("157") << 157 << QSize(312, 206);
+        QTest::newRow("149") << 149 << QSize(506, 185);
+    }
+
+    void templateSizes()
+    {
+        QFETCH(int, which);
+        QFETCH(QSize, client);
+        const DialogTemplate t = which == 102   ? mainWindowTemplate()
+                                 : which == 145 ? diagramWindowTemplate()
+                                 : which == 157 ? settingsTemplate()
+                                                : hiddenOkTemplate();
+        TemplateDialog dialog(t);
+        QCOMPARE(dialog.size(), client);
+        QCOMPARE(dialog.clientRect(), QRect(QPoint(0, 0), client));
+        QCOMPARE(dialog.templateId(), which);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8(t.caption));
+    }
+
+    void controlsAtTheirPlaces()
+    {
+        TemplateDialog dialog(diagramWindowTemplate());
+        QWidget *pie = dialog.control(1032);
+        QVERIFY(pie);
+        QCOMPARE(pie->geometry(), QRect(405, 293, 125, 109));
+        auto *caption = dialog.control<QLabel>(1033);
+        QVERIFY(caption);
+        QCOMPARE(caption->geometry(), QRect(405, 270, 125, 20));
+        QCOMPARE(caption->text(), QStringLiteral("Kruhový diagram"));
+        QVERIFY(caption->alignment() & Qt::AlignHCenter);
+        QCOMPARE(caption->frameShape(), QFrame::Box);
+        QCOMPARE(controlId(caption), 1033);
+        QCOMPARE(dialog.control(1034), nullptr);
+        QCOMPARE(dialog.control<QPushButton>(1033), nullptr); // wrong type
+    }
+
+    void kindsBecomeTheirWidgets()
+    {
+        using K = ControlKind;
+        const DialogTemplate t{1, "", {200, 200}, ds::Caption, 0,
+                               {
+                                   {10, K::PushButton, "a", {0, 0, 10, 10}},
+                                   {11, K::StaticText, "b", {0, 0, 10, 10}},
+                                   {12, K::Edit, "c", {0, 0, 10, 10}},
+                                   {13, K::Edit, "d", {0, 0, 10, 10}, cs::Multiline | cs::ReadOnly | cs::VScroll},
+                                   {14, K::GroupBox, "e", {0, 0, 10, 10}},
+                                   {15, K::CheckBox, "f", {0, 0, 10, 10}},
+                                   {16, K::CheckBox, "g", {0, 0, 10, 10}, cs::PushLike},
+                                   {17, K::RadioButton, "h", {0, 0, 10, 10}},
+                                   {18, K::ListBox, "", {0, 0, 10, 10}, cs::Sorted},
+                                   {19, K::Frame, "", {0, 0, 10, 10}, cs::Sunken},
+                                   {20, K::ProgressBar, "", {0, 0, 10, 10}, cs::Smooth},
+                                   {21, K::Tree, "", {0, 0, 10, 10}, cs::HasButtons | cs::HasLines},
+                               }};
+        TemplateDialog dialog(t);
+        QCOMPARE(dialog.control<QPushButton>(10)->text(), QStringLiteral("a"));
+        QCOMPARE(dialog.control<QLabel>(11)->text(), QStringLiteral("b"));
+        QCOMPARE(dialog.control<QLineEdit>(12)->text(), QStringLiteral("c"));
+        auto *multi = dialog.control<QPlainTextEdit>(13);
+        QVERIFY(multi && multi->isReadOnly());
+        QCOMPARE(multi->toPlainText(), QStringLiteral("d"));
+        QCOMPARE(multi->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(dialog.control<QGroupBox>(14)->title(), QStringLiteral("e"));
+        QVERIFY(dialog.control<QCheckBox>(15));
+        auto *pushLike = dialog.control<QPushButton>(16);
+        QVERIFY(pushLike && pushLike->isCheckable());
+        QVERIFY(dialog.control<QRadioButton>(17));
+        QVERIFY(dialog.control<QListWidget>(18)->isSortingEnabled());
+        QCOMPARE(dialog.control<QFrame>(19)->frameShadow(), QFrame::Sunken);
+        auto *progress = dialog.control<QProgressBar>(20);
+        QVERIFY(progress && !progress->isTextVisible());
+        QCOMPARE(progress->maximum(), 100);
+        QVERIFY(dialog.control<QTreeWidget>(21)->isHeaderHidden());
+    }
+
+    void windowStyles()
+    {
+        TemplateDialog popup(hiddenOkTemplate());
+        QVERIFY(popup.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(popup.minimumSize(), popup.maximumSize()); // no sizing border: fixed
+        TemplateDialog main(mainWindowTemplate());
+        QVERIFY(!(main.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(main.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(main.minimumSize() != main.maximumSize());
+        TemplateDialog diagram(diagramWindowTemplate());
+        QVERIFY(diagram.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(diagram.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void hiddenAndDisabled()
+    {
+        TemplateDialog dialog(mainWindowTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.control(1025)->isVisible());
+        QVERIFY(dialog.control(1000)->isVisible());
+    }
+
+    void slotTakesTheWindowsOwnControl()
+    {
+        int made = 0;
+        const ControlFactories factories{{1000, [&](const ControlTemplate &c, QWidget *parent) {
+                                              ++made;
+                                              [&] { QCOMPARE(c.id, 1000); }();
+                                              return new SlotButton(parent);
+                                          }}};
+        TemplateDialog dialog(mainWindowTemplate(), nullptr, factories);
+        QCOMPARE(made, 1);
+        auto *button = dialog.control<SlotButton>(1000);
+        QVERIFY(button);
+        QCOMPARE(button->parentWidget(), &dialog);
+        QCOMPARE(button->text(), QStringLiteral("&Diagram jména"));
+        QCOMPARE(button->geometry(), QRect(300, 33, 105, 23));
+        QCOMPARE(dialog.defaultButton(), button);
+        QVERIFY(!dialog.control<SlotButton>(1001)); // the other slots keep the standard class
+        QVERIFY(dialog.control<QPushButton>(1001));
+    }
+
+    void enterPressesTheHiddenDefaultButton()
+    {
+        TemplateDialog dialog(hiddenOkTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.control(IdOk)->isVisible());
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void escapeRejects()
+    {
+        TemplateDialog dialog(hiddenOkTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void enterInAnEditPressesTheDefaultButton()
+    {
+        TemplateDialog dialog(mainWindowTemplate());
+        int pressed = 0;
+        connect(dialog.control<QPushButton>(1000), &QPushButton::clicked, [&] { ++pressed; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget *edit = dialog.control(1007);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(pressed, 1);
+        QVERIFY(dialog.isVisible()); // 1000 is not OK: the dialog stays
+        // A focused push button takes Enter for itself.
+        int other = 0;
+        connect(dialog.control<QPushButton>(1001), &QPushButton::clicked, [&] { ++other; });
+        dialog.control(1001)->setFocus();
+        QTest::keyClick(dialog.control(1001), Qt::Key_Return);
+        QCOMPARE(other, 1);
+        QCOMPARE(pressed, 1);
+    }
+
+    void okAndCancelButtons()
+    {
+        TemplateDialog accepted(settingsTemplate());
+        accepted.show();
+        QTest::mouseClick(accepted.control(IdOk), Qt::LeftButton);
+        QCOMPARE(accepted.result(), int(QDialog::Accepted));
+        TemplateDialog rejected(settingsTemplate());
+        rejected.show();
+        QTest::mouseClick(rejected.control(IdCancel), Qt::LeftButton);
+        QCOMPARE(rejected.result(), int(QDialog::Rejected));
+    }
+
+    void editLimitsAndDigits()
+    {
+        TemplateDialog dialog(mainWindowTemplate());
+        dialog.show();
+        auto *day = dialog.control<QLineEdit>(1010);
+        day->setFocus();
+        QTest::keyClicks(day, QStringLiteral("1x23"));
+        QCOMPARE(day->text(), QStringLiteral("12"));
+        auto *name = dialog.control<QLineEdit>(1007);
+        QTest::keyClicks(name, QString(25, QLatin1Char('a')));
+        QCOMPARE(name->text().size(), 20);
+    }
+
+    void groupBoxesDoNotCoverTheirControls()
+    {
+        TemplateDialog dialog(settingsTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.control<QCheckBox>(1058);
+        const QPoint centre = box->geometry().center();
+        QWidget *hit = dialog.childAt(centre);
+        QVERIFY(hit == box || box->isAncestorOf(hit));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+    }
+
+    void radioButtonsGroupByTheGroupStyle()
+    {
+        using K = ControlKind;
+        const DialogTemplate t{1, "", {200, 100}, ds::Caption, 0,
+                               {
+                                   {1, K::RadioButton, "a", {0, 0, 50, 10}, cs::Group},
+                                   {2, K::RadioButton, "b", {0, 10, 50, 10}},
+                                   {3, K::RadioButton, "c", {0, 20, 50, 10}, cs::Group},
+                                   {4, K::RadioButton, "d", {0, 30, 50, 10}},
+                               }};
+        TemplateDialog dialog(t);
+        auto radio = [&](int id) { return dialog.control<QRadioButton>(id); };
+        radio(1)->setChecked(true);
+        radio(3)->setChecked(true);
+        QVERIFY(radio(1)->isChecked());
+        radio(2)->setChecked(true);
+        QVERIFY(!radio(1)->isChecked());
+        QVERIFY(radio(3)->isChecked());
+        radio(4)->setChecked(true);
+        QVERIFY(!radio(3)->isChecked());
+        QVERIFY(radio(2)->isChecked());
+    }
+
+    void menuBarSitsAboveTheClientArea()
+    {
+        TemplateDialog dialog(diagramWindowTemplate());
+        auto *bar = new QMenuBar;
+        bar->addMenu(QStringLiteral("&Soubor"));
+        dialog.setMenuBar(bar);
+        const int h = bar->height();
+        QVERIFY(h > 0);
+        QCOMPARE(dialog.size(), QSize(531, 405 + h));
+        QCOMPARE(dialog.clientRect(), QRect(0, h, 531, 405));
+        QCOMPARE(dialog.control(1032)->geometry(), QRect(405, 293 + h, 125, 109));
+        QCOMPARE(bar->geometry(), QRect(0, 0, 531, h));
+    }
+
+    void looksLikeItsTemplate()
+    {
+        TemplateDialog dialog(settingsTemplate());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage image = dialog.grab().toImage();
+        QCOMPARE(image.size(), QSize(312, 206));
+        const QString out = qEnvironmentVariable("ZV_SAVE_PICTURES");
+        if (!out.isEmpty())
+            image.save(out + QStringLiteral("/dialog_157.png"));
+        // The check box at its place shows its text: some pixels differ from the dialog's background.
+        const QRect place = dialog.control(1058)->geometry();
+        const QRgb background = image.pixel(2, 200);
+        int ink = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                ink += image.pixel(x, y) != background;
+        QVERIFY(ink > 50);
+    }
+};
+
+QTEST_MAIN(TestDialogTemplate)
+#include "tst_dialog_template.moc"

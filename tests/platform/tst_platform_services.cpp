@@ -1,0 +1,334 @@
+#include "platform/data_folder.h"
+#include "platform/device_context.h"
+#include "platform/display.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zv;
+
+namespace {
+
+// Sets an environment variable for one scope.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char *name, const QByteArray &value)
+        : mName(name), mHad(qEnvironmentVariableIsSet(name)), mOld(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentGuard()
+    {
+        if (mHad)
+            qputenv(mName, mOld);
+        else
+            qunsetenv(mName);
+    }
+
+private:
+    const char *mName;
+    bool mHad;
+    QByteArray mOld;
+};
+
+// Answers the next modal box: records it and presses the button with the given text.
+void answerNextBox(QString *title, QString *text, QMessageBox::StandardButton button)
+{
+    QTimer::singleShot(0, [=] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *title = box->windowTitle();
+        *text = box->text();
+        if (QAbstractButton *b = box->button(button))
+            b->click();
+        else
+            box->close();
+    });
+}
+
+} // namespace
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestPlatformServices : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        setShellOpenHook({});
+        setMessageBoxHook({});
+        setBeepHook({});
+        setDisplayBitsPerPixelOverride(std::nullopt);
+    }
+
+    // ---- data folder ----
+
+    void windowsDirectoryIsTheDataHome()
+    {
+        const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+        QVERIFY(!xdg.isEmpty()); // the test runs with its own
+        QCOMPARE(windowsDirectory(), QDir::cleanPath(xdg));
+        QCOMPARE(dataFolder(), QDir::cleanPath(xdg) + QStringLiteral("/Zorvandel"));
+    }
+
+    void windowsDirectoryDefault_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("unset") << QByteArray();
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("relative") << QByteArray("relative/share");
+    }
+
+    void windowsDirectoryDefault()
+    {
+        QFETCH(QByteArray, value);
+        QTemporaryDir home;
+        EnvironmentGuard homeGuard("HOME", home.path().toUtf8());
+        EnvironmentGuard dataGuard("XDG_DATA_HOME", value);
+        QCOMPARE(windowsDirectory(), QDir::cleanPath(home.path() + QStringLiteral("/.local/share")));
+    }
+
+    void dataFolderIsCreatedAndEntered()
+    {
+        QTemporaryDir root;
+        EnvironmentGuard guard("XDG_DATA_HOME", (root.path() + QStringLiteral("/deeper/share")).toUtf8());
+        const QString before = QDir::currentPath();
+        QVERIFY(!QFileInfo::exists(dataFolder()));
+        QVERIFY(enterDataFolder());
+        QVERIFY(QFileInfo(dataFolder()).isDir());
+        QCOMPARE(QDir::currentPath(), QFileInfo(dataFolder()).canonicalFilePath());
+        // A relative name now lands in the data folder; entering again keeps what is there.
+        QFile file(QStringLiteral("zvdiagram.bmp"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(enterDataFolder());
+        QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/zvdiagram.bmp")));
+        QDir::setCurrent(before);
+    }
+
+    void dataFolderThatCannotBeMade()
+    {
+        QTemporaryDir root;
+        const QString blocker = root.path() + QStringLiteral("/file");
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        EnvironmentGuard guard("XDG_DATA_HOME", blocker.toUtf8()); // a file where the folder should be
+        const QString before = QDir::currentPath();
+        QVERIFY(!enterDataFolder());
+        QCOMPARE(QDir::currentPath(), before);
+    }
+
+    // ---- display ----
+
+    void displayDepthOverride()
+    {
+        const int real = displayBitsPerPixel();
+        QVERIFY(real > 0);
+        setDisplayBitsPerPixelOverride(8);
+        QCOMPARE(displayBitsPerPixel(), 8);
+        QWidget widget;
+        widget.resize(20, 20);
+        QImage image(10, 10, QImage::Format_RGB32);
+        {
+            QPixmap pixmap(10, 10);
+            DeviceContext onPixmap(&pixmap);
+            QCOMPARE(onPixmap.bitsPerPixel(), 8); // a bitmap compatible with the display
+        }
+        {
+            DeviceContext onImage(&image);
+            QCOMPARE(onImage.bitsPerPixel(), 32); // an image keeps its own format
+        }
+        setDisplayBitsPerPixelOverride(std::nullopt);
+        QCOMPARE(displayBitsPerPixel(), real);
+    }
+
+    // ---- shell ----
+
+    void shellOpenGoesThroughTheHook_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("opened") << 42 << true;
+        QTest::newRow("33 is success") << 33 << true;
+        QTest::newRow("32 is not") << 32 << false;
+        QTest::newRow("no association") << 31 << false;
+        QTest::newRow("not found") << 2 << false;
+    }
+
+    void shellOpenGoesThroughTheHook()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, success);
+        QStringList asked;
+        setShellOpenHook([&](const QString &target) {
+            asked << target;
+            return answer;
+        });
+        const int result = shellOpen(QStringLiteral("mailto:someone@example.org"));
+        QCOMPARE(result, answer);
+        QCOMPARE(result > 32, success);
+        QCOMPARE(asked, QStringList{QStringLiteral("mailto:someone@example.org")});
+    }
+
+    void shellOpenHandsAddressesToTheDesktop()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("zvtest"), &catcher, "open");
+        const int result = shellOpen(QStringLiteral("zvtest://host/a b?x=1"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("zvtest"));
+        QVERIFY(result > 32);
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.front().scheme(), QStringLiteral("zvtest"));
+        QCOMPARE(catcher.urls.front().path(), QStringLiteral("/a b"));
+    }
+
+    void shellOpenHandsFilesAsFileAddresses()
+    {
+        QTemporaryDir dir;
+        const QString page = dir.path() + QStringLiteral("/Jan Novák.htm");
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        const int opened = shellOpen(page);
+        const int missing = shellOpen(dir.path() + QStringLiteral("/missing.htm"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(opened > 32);
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
+        QCOMPARE(missing, ShellFileNotFound);
+    }
+
+    void shellOpenWithNothingToOpenIt()
+    {
+        // The offscreen platform has no desktop programs at all.
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        QCOMPARE(shellOpen(QStringLiteral("mailto:someone@example.org")), ShellNoAssociation);
+    }
+
+    void helpOpensTheDocumentBesideTheProgram()
+    {
+        QStringList asked;
+        setShellOpenHook([&](const QString &target) {
+            asked << target;
+            return 42;
+        });
+        QCOMPARE(showHelp(), 42);
+        const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_platform_services.html");
+        QCOMPARE(helpDocumentPath(), expected);
+        QCOMPARE(asked, QStringList{expected});
+    }
+
+    void beepHook()
+    {
+        int beeps = 0;
+        setBeepHook([&] { ++beeps; });
+        beep();
+        beep();
+        QCOMPARE(beeps, 2);
+    }
+
+    // ---- message box ----
+
+    void messageBoxHookSeesTheRequest()
+    {
+        QList<MessageBoxRequest> seen;
+        setMessageBoxHook([&](const MessageBoxRequest &r) {
+            seen << r;
+            return IdCancel;
+        });
+        QWidget owner;
+        QCOMPARE(messageBox(&owner, "Opravdu chcete ukončit program ?", "", mb::OkCancel), IdCancel);
+        QCOMPARE(messageBox(nullptr, std::string_view("\x8aipka"), std::string_view("Pozor"), mb::Ok | mb::IconExclamation),
+                 IdCancel);
+        QCOMPARE(seen.size(), 2);
+        QCOMPARE(seen[0].parent, &owner);
+        QCOMPARE(seen[0].caption, QStringLiteral("Zorvandel"));
+        QCOMPARE(seen[0].text, QStringLiteral("Opravdu chcete ukončit program ?"));
+        QCOMPARE(seen[0].type, mb::OkCancel);
+        QCOMPARE(seen[1].text, QStringLiteral("Šipka"));
+        QCOMPARE(seen[1].caption, QStringLiteral("Pozor"));
+    }
+
+    void realBoxAnswers_data()
+    {
+        QTest::addColumn<unsigned>("type");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ok") << mb::Ok << int(QMessageBox::Ok) << IdOk;
+        QTest::newRow("ok of ok-cancel") << mb::OkCancel << int(QMessageBox::Ok) << IdOk;
+        QTest::newRow("cancel") << mb::OkCancel << int(QMessageBox::Cancel) << IdCancel;
+        QTest::newRow("yes") << mb::YesNo << int(QMessageBox::Yes) << IdYes;
+        QTest::newRow("no") << mb::YesNo << int(QMessageBox::No) << IdNo;
+        QTest::newRow("retry") << mb::RetryCancel << int(QMessageBox::Retry) << IdRetry;
+    }
+
+    void realBoxAnswers()
+    {
+        QFETCH(unsigned, type);
+        QFETCH(int, press);
+        QFETCH(int, expected);
+        QString title, text;
+        answerNextBox(&title, &text, QMessageBox::StandardButton(press));
+        const int answer = messageBox(nullptr, "Nemůžu otevřít výchozí prohlížeč souborů *.htm.", "", type);
+        QCOMPARE(answer, expected);
+        QCOMPARE(title, QStringLiteral("Zorvandel"));
+        QCOMPARE(text, QStringLiteral("Nemůžu otevřít výchozí prohlížeč souborů *.htm."));
+    }
+
+    void realBoxEscape_data()
+    {
+        QTest::addColumn<unsigned>("type");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("ok alone") << mb::Ok << IdOk;
+        QTest::newRow("ok-cancel") << mb::OkCancel << IdCancel;
+    }
+
+    void realBoxEscape()
+    {
+        QFETCH(unsigned, type);
+        QFETCH(int, expected);
+        QTimer::singleShot(0, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(messageBox(nullptr, "text", "CPicture Error", type | mb::IconError), expected);
+    }
+
+    void realBoxIcon()
+    {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                icon = box->icon();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        messageBox(nullptr, "Unable to open hyperlink:", "", mb::Ok | mb::IconExclamation);
+        QCOMPARE(icon, QMessageBox::Warning);
+    }
+};
+
+QTEST_MAIN(TestPlatformServices)
+#include "tst_platform_services.moc"
