@@ -1,0 +1,113 @@
+#include "c_picture.h"
+
+#include "platform/device_context.h"
+#include "platform/qt_text.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPainter>
+
+#include <new>
+
+namespace zv {
+
+namespace {
+
+const QString ErrorCaption = QStringLiteral("CPicture Error");
+const QString MemoryError = QStringLiteral("Can not allocate enough memory\t");
+
+CPicture::ErrorReporter &errorReporter()
+{
+    static CPicture::ErrorReporter reporter;
+    return reporter;
+}
+
+void showError(const QString &text)
+{
+    if (errorReporter()) {
+        errorReporter()(ErrorCaption, text);
+        return;
+    }
+    QWidget *owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, ErrorCaption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+// The formats the program installs and reads; anything else is not a picture to it.
+bool isKnownFormat(const QByteArray &format)
+{
+    return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg" || format == "png";
+}
+
+} // namespace
+
+void CPicture::setErrorReporter(ErrorReporter reporter)
+{
+    errorReporter() = std::move(reporter);
+}
+
+bool CPicture::loadFile(std::string_view fileName)
+{
+    release();
+    QFile file(toQString(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(file.size());
+    if (bytes.isEmpty())
+        return false;
+    return loadBuffer(reinterpret_cast<const unsigned char *>(bytes.constData()),
+                      static_cast<std::size_t>(bytes.size())) &&
+           isLoaded();
+}
+
+bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
+{
+    release();
+    if (!buffer || length == 0)
+        return false;
+    QByteArray bytes;
+    try {
+        bytes = QByteArray(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(length));
+    } catch (const std::bad_alloc &) {
+        showError(MemoryError);
+        return false;
+    }
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || !isKnownFormat(reader.format()))
+        return false;
+
+    // A picture whose pixels would not fit the decoder's memory limit is a memory shortage, not a
+    // broken file.
+    const QSize size = reader.size();
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes) {
+        showError(MemoryError);
+        return false;
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    mImage = std::move(image);
+    return true;
+}
+
+bool CPicture::render(DeviceContext *dc, const QRect &area) const
+{
+    if (!dc || mImage.isNull())
+        return false;
+    if (!dc->painter().isActive()) {
+        showError(MemoryError);
+        return false;
+    }
+    dc->drawImage(area, mImage);
+    return true;
+}
+
+} // namespace zv

@@ -1,0 +1,45 @@
+#pragma once
+// A picture file (BMP, GIF, JPEG or PNG) decoded into memory and drawn stretched into any rectangle.
+// The main window draws its background with it, the splash window and the About dialog their title
+// picture.
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace zv {
+
+class DeviceContext;
+
+class CPicture {
+public:
+    CPicture() = default;
+
+    // fileName: Windows-1250 bytes, absolute or relative to the current directory. A file that
+    // cannot be opened, is empty or holds no picture gives false without a message.
+    bool loadFile(std::string_view fileName);
+    // Decodes a picture from memory; false when the bytes are not a picture.
+    bool loadBuffer(const unsigned char *buffer, std::size_t length);
+    // Draws the whole picture stretched over the area (right = area.x() + area.width(), as every
+    // rectangle of DeviceContext). False without drawing when there is no context or no picture.
+    bool render(DeviceContext *dc, const QRect &area) const;
+
+    bool isLoaded() const { return !mImage.isNull(); }
+    QSize size() const { return mImage.size(); }
+    const QImage &image() const { return mImage; }
+    void release() { mImage = QImage(); }
+
+    // Where the error boxes ("CPicture Error") go; tests replace it. An empty function restores the
+    // standard message box.
+    using ErrorReporter = std::function<void(const QString &caption, const QString &text)>;
+    static void setErrorReporter(ErrorReporter reporter);
+
+private:
+    QImage mImage;
+};
+
+} // namespace zv

@@ -1,0 +1,331 @@
+// Loading picture files and drawing them stretched: which files load, their sizes, where the pixels
+// land, and when the "CPicture Error" boxes appear.
+#include "diagram/c_picture.h"
+#include "platform/device_context.h"
+#include "platform/qt_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using zv::CPicture;
+using zv::DeviceContext;
+
+namespace {
+
+// A 2 x 1 GIF written out by hand: red, blue. LZW codes (3 bits): clear 4, 0, 1, end 5.
+const QByteArray TinyGif = QByteArray::fromHex("474946383961"           // GIF89a
+                                               "02000100" "800000"     // 2 x 1, a global table of two
+                                               "ff0000" "0000ff"       // red, blue
+                                               "2c" "00000000" "02000100" "00" // the image, no local table
+                                               "02" "02440a" "00"      // code size 2, one sub-block
+                                               "3b");
+
+// Four colours in the four quadrants of a 2 x 2 picture.
+QImage quadrants()
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.setPixelColor(0, 0, QColor(255, 0, 0));
+    image.setPixelColor(1, 0, QColor(0, 255, 0));
+    image.setPixelColor(0, 1, QColor(0, 0, 255));
+    image.setPixelColor(1, 1, QColor(255, 255, 0));
+    return image;
+}
+
+// A bitmap header that promises far more pixels than the decoder may allocate.
+QByteArray hugeBmp()
+{
+    QByteArray bytes("BM");
+    auto le32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto le16 = [&](quint16 v) {
+        bytes.append(char(v & 0xFF));
+        bytes.append(char(v >> 8));
+    };
+    le32(54 + 16);
+    le32(0);
+    le32(54);
+    le32(40);
+    le32(16000); // within what the bitmap format allows, far beyond the decoder's memory
+    le32(16000);
+    le16(1);
+    le16(24);
+    le32(0);
+    le32(16);
+    le32(2835);
+    le32(2835);
+    le32(0);
+    le32(0);
+    bytes.append(QByteArray(16, '\0'));
+    return bytes;
+}
+
+std::string cp1250Path(const QString &path)
+{
+    return zv::fromQString(path);
+}
+
+} // namespace
+
+class TestCPicture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void notAPicture_data();
+    void notAPicture();
+    void missingFile();
+    void validPicture_data();
+    void validPicture();
+    void handWrittenGif();
+    void relativeToTheCurrentFolder();
+    void czechFileName();
+    void failedLoadReleasesThePreviousPicture();
+    void loadBuffer();
+    void renderStretchesOverTheArea_data();
+    void renderStretchesOverTheArea();
+    void renderWithoutContextOrPicture();
+    void tooLargeForMemory();
+
+private:
+    QString write(const QString &name, const QByteArray &bytes);
+    QTemporaryDir mDir;
+    QStringList mErrors;
+};
+
+void TestCPicture::init()
+{
+    QVERIFY(mDir.isValid());
+    mErrors.clear();
+    CPicture::setErrorReporter([this](const QString &caption, const QString &text) {
+        mErrors << caption + QLatin1Char('|') + text;
+    });
+}
+
+void TestCPicture::cleanup()
+{
+    CPicture::setErrorReporter({});
+}
+
+QString TestCPicture::write(const QString &name, const QByteArray &bytes)
+{
+    const QString path = mDir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+void TestCPicture::notAPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text") << "note.txt" << QByteArray("Zorvandel v1.0\r\n");
+    QTest::newRow("text named like a bitmap") << "fake.bmp" << QByteArray("not a bitmap at all");
+    QTest::newRow("empty file") << "empty.bmp" << QByteArray();
+    QTest::newRow("only the PNG signature") << "cut.png" << QByteArray::fromHex("89504e470d0a1a0a0000000d4948");
+    QTest::newRow("bitmap header without pixels") << "cut.bmp" << QByteArray("BM\x10\0\0\0", 6);
+    QTest::newRow("GIF header only") << "cut.gif" << TinyGif.left(13);
+    QTest::newRow("SVG drawing") << "drawing.svg"
+                                 << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                                               "height=\"10\"><rect width=\"10\" height=\"10\"/></svg>");
+    QTest::newRow("XPM text") << "icon.xpm"
+                              << QByteArray("/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n");
+}
+
+void TestCPicture::notAPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = write(name, bytes);
+    QVERIFY(!path.isEmpty());
+    CPicture picture;
+    QVERIFY(!picture.loadFile(cp1250Path(path)));
+    QVERIFY(!picture.isLoaded());
+    QVERIFY2(mErrors.isEmpty(), qPrintable(mErrors.join(QLatin1Char('\n'))));
+
+    // And nothing is drawn from it.
+    QImage target(20, 20, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        DeviceContext dc(&target);
+        QVERIFY(!picture.render(&dc, QRect(0, 0, 20, 20)));
+    }
+    QImage white(20, 20, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(target, white);
+}
+
+void TestCPicture::missingFile()
+{
+    CPicture picture;
+    QVERIFY(!picture.loadFile(cp1250Path(mDir.filePath(QStringLiteral("zorvandel plocha.bmp")))));
+    QVERIFY(!picture.isLoaded());
+    QVERIFY(mErrors.isEmpty());
+}
+
+void TestCPicture::validPicture_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QImage::Format>("pixelFormat");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("24-bit bitmap") << QByteArray("BMP") << QImage::Format_RGB32 << QSize(633, 374);
+    QTest::newRow("8-bit bitmap") << QByteArray("BMP") << QImage::Format_Indexed8 << QSize(550, 300);
+    QTest::newRow("PNG") << QByteArray("PNG") << QImage::Format_ARGB32 << QSize(31, 17);
+    QTest::newRow("JPEG") << QByteArray("JPEG") << QImage::Format_RGB32 << QSize(64, 48);
+}
+
+void TestCPicture::validPicture()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QImage::Format, pixelFormat);
+    QFETCH(QSize, size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(20, 40, 160));
+    if (pixelFormat == QImage::Format_Indexed8)
+        image = image.convertToFormat(QImage::Format_Indexed8);
+    else
+        image = image.convertToFormat(pixelFormat);
+    const QString path = mDir.filePath(QStringLiteral("picture.") + QString::fromLatin1(format.toLower()));
+    QVERIFY(image.save(path, format.constData()));
+
+    CPicture picture;
+    QVERIFY(picture.loadFile(cp1250Path(path)));
+    QVERIFY(picture.isLoaded());
+    QCOMPARE(picture.size(), size);
+    const QColor middle = picture.image().pixelColor(size.width() / 2, size.height() / 2);
+    QVERIFY2(qAbs(middle.red() - 20) <= 3 && qAbs(middle.green() - 40) <= 3 && qAbs(middle.blue() - 160) <= 3,
+             qPrintable(middle.name()));
+    QVERIFY(mErrors.isEmpty());
+}
+
+void TestCPicture::handWrittenGif()
+{
+    const QString path = write(QStringLiteral("tiny.gif"), TinyGif);
+    CPicture picture;
+    QVERIFY(picture.loadFile(cp1250Path(path)));
+    QCOMPARE(picture.size(), QSize(2, 1));
+    QCOMPARE(picture.image().pixelColor(0, 0), QColor(255, 0, 0));
+    QCOMPARE(picture.image().pixelColor(1, 0), QColor(0, 0, 255));
+}
+
+void TestCPicture::relativeToTheCurrentFolder()
+{
+    QVERIFY(quadrants().save(mDir.filePath(QStringLiteral("zorvandel splash.bmp")), "BMP"));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mDir.path()));
+    CPicture picture;
+    const bool loaded = picture.loadFile("zorvandel splash.bmp");
+    QDir::setCurrent(previous);
+    QVERIFY(loaded);
+    QCOMPARE(picture.size(), QSize(2, 2));
+}
+
+void TestCPicture::czechFileName()
+{
+    const QString path = mDir.filePath(QStringLiteral("obrázek plochy.bmp"));
+    QVERIFY(quadrants().save(path, "BMP"));
+    const std::string name = cp1250Path(path);
+    QVERIFY(name.find('\xE1') != std::string::npos); // the program's own bytes: "á" is 0xE1
+    CPicture picture;
+    QVERIFY(picture.loadFile(name));
+    QCOMPARE(picture.image().pixelColor(1, 1), QColor(255, 255, 0));
+}
+
+void TestCPicture::failedLoadReleasesThePreviousPicture()
+{
+    const QString good = mDir.filePath(QStringLiteral("good.bmp"));
+    QVERIFY(quadrants().save(good, "BMP"));
+    const QString bad = write(QStringLiteral("bad.bmp"), QByteArray("nothing"));
+    CPicture picture;
+    QVERIFY(picture.loadFile(cp1250Path(good)));
+    QVERIFY(picture.isLoaded());
+    QVERIFY(!picture.loadFile(cp1250Path(bad)));
+    QVERIFY(!picture.isLoaded());
+    QVERIFY(!picture.loadFile(cp1250Path(mDir.filePath(QStringLiteral("gone.bmp")))));
+    QVERIFY(!picture.isLoaded());
+}
+
+void TestCPicture::loadBuffer()
+{
+    CPicture picture;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(TinyGif.constData());
+    QVERIFY(picture.loadBuffer(bytes, std::size_t(TinyGif.size())));
+    QCOMPARE(picture.size(), QSize(2, 1));
+    QVERIFY(!picture.loadBuffer(bytes, 5));
+    QVERIFY(!picture.isLoaded());
+    QVERIFY(!picture.loadBuffer(nullptr, 10));
+    QVERIFY(mErrors.isEmpty());
+}
+
+void TestCPicture::renderStretchesOverTheArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("10,10 - 30,30") << QRect(10, 10, 20, 20);
+    QTest::newRow("whole target") << QRect(0, 0, 40, 40);
+    QTest::newRow("wide and flat") << QRect(4, 30, 32, 6);
+}
+
+void TestCPicture::renderStretchesOverTheArea()
+{
+    QFETCH(QRect, area);
+    const QString path = mDir.filePath(QStringLiteral("quadrants.bmp"));
+    QVERIFY(quadrants().save(path, "BMP"));
+    CPicture picture;
+    QVERIFY(picture.loadFile(cp1250Path(path)));
+
+    QImage target(40, 40, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        DeviceContext dc(&target);
+        QVERIFY(picture.render(&dc, area));
+    }
+    const int halfW = area.width() / 2, halfH = area.height() / 2;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            QColor expected = Qt::white;
+            if (area.contains(x, y)) {
+                const bool right = x - area.x() >= halfW, lower = y - area.y() >= halfH;
+                expected = quadrants().pixelColor(right ? 1 : 0, lower ? 1 : 0);
+            }
+            QVERIFY2(target.pixelColor(x, y) == expected, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestCPicture::renderWithoutContextOrPicture()
+{
+    CPicture empty;
+    QImage target(8, 8, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    {
+        DeviceContext dc(&target);
+        QVERIFY(!empty.render(&dc, QRect(0, 0, 8, 8)));
+    }
+    QCOMPARE(target.pixelColor(4, 4), QColor(Qt::white));
+
+    const QString path = mDir.filePath(QStringLiteral("q.bmp"));
+    QVERIFY(quadrants().save(path, "BMP"));
+    CPicture loaded;
+    QVERIFY(loaded.loadFile(cp1250Path(path)));
+    QVERIFY(!loaded.render(nullptr, QRect(0, 0, 8, 8)));
+    QVERIFY(mErrors.isEmpty());
+}
+
+void TestCPicture::tooLargeForMemory()
+{
+    QImageReader::setAllocationLimit(128);
+    const QString path = write(QStringLiteral("huge.bmp"), hugeBmp());
+    CPicture picture;
+    QVERIFY(!picture.loadFile(cp1250Path(path)));
+    QVERIFY(!picture.isLoaded());
+    QCOMPARE(mErrors, QStringList{QStringLiteral("CPicture Error|Can not allocate enough memory\t")});
+}
+
+QTEST_MAIN(TestCPicture)
+#include "tst_c_picture.moc"
