@@ -1,6 +1,7 @@
 #include "c_picture.h"
 
 #include "platform/device_context.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPainter>
 
 #include <new>
@@ -20,21 +20,10 @@ namespace {
 const QString ErrorCaption = QStringLiteral("CPicture Error");
 const QString MemoryError = QStringLiteral("Can not allocate enough memory\t");
 
-CPicture::ErrorReporter &errorReporter()
-{
-    static CPicture::ErrorReporter reporter;
-    return reporter;
-}
-
 void showError(const QString &text)
 {
-    if (errorReporter()) {
-        errorReporter()(ErrorCaption, text);
-        return;
-    }
-    QWidget *owner = QApplication::activeWindow();
-    QMessageBox box(QMessageBox::Critical, ErrorCaption, text, QMessageBox::Ok, owner);
-    box.exec();
+    // Owned by the program's main window: the active window while the program runs.
+    messageBox(QApplication::activeWindow(), text, ErrorCaption, mb::Ok | mb::IconError);
 }
 
 // The formats the program installs and reads; anything else is not a picture to it.
@@ -44,11 +33,6 @@ bool isKnownFormat(const QByteArray &format)
 }
 
 } // namespace
-
-void CPicture::setErrorReporter(ErrorReporter reporter)
-{
-    errorReporter() = std::move(reporter);
-}
 
 bool CPicture::loadFile(std::string_view fileName)
 {

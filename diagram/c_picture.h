@@ -1,14 +1,13 @@
 #pragma once
 // A picture file (BMP, GIF, JPEG or PNG) decoded into memory and drawn stretched into any rectangle.
 // The main window draws its background with it, the splash window and the About dialog their title
-// picture.
+// picture. Memory shortage is reported in a standard message box captioned "CPicture Error".
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <cstddef>
-#include <functional>
 #include <string_view>
 
 namespace zv {
@@ -32,11 +31,6 @@ public:
     QSize size() const { return mImage.size(); }
     const QImage &image() const { return mImage; }
     void release() { mImage = QImage(); }
-
-    // Where the error boxes ("CPicture Error") go; tests replace it. An empty function restores the
-    // standard message box.
-    using ErrorReporter = std::function<void(const QString &caption, const QString &text)>;
-    static void setErrorReporter(ErrorReporter reporter);
 
 private:
     QImage mImage;

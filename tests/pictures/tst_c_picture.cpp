@@ -2,6 +2,7 @@
 // land, and when the "CPicture Error" boxes appear.
 #include "diagram/c_picture.h"
 #include "platform/device_context.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 #include <QDir>
@@ -91,25 +92,30 @@ private slots:
     void renderStretchesOverTheArea();
     void renderWithoutContextOrPicture();
     void tooLargeForMemory();
+    void failedDrawing();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
     QTemporaryDir mDir;
     QStringList mErrors;
+    QList<unsigned> mTypes;
 };
 
 void TestCPicture::init()
 {
     QVERIFY(mDir.isValid());
     mErrors.clear();
-    CPicture::setErrorReporter([this](const QString &caption, const QString &text) {
-        mErrors << caption + QLatin1Char('|') + text;
+    mTypes.clear();
+    zv::setMessageBoxHook([this](const zv::MessageBoxRequest &request) {
+        mErrors << request.caption + QLatin1Char('|') + request.text;
+        mTypes << request.type;
+        return zv::IdOk;
     });
 }
 
 void TestCPicture::cleanup()
 {
-    CPicture::setErrorReporter({});
+    zv::setMessageBoxHook({});
 }
 
 QString TestCPicture::write(const QString &name, const QByteArray &bytes)
@@ -324,6 +330,26 @@ void TestCPicture::tooLargeForMemory()
     CPicture picture;
     QVERIFY(!picture.loadFile(cp1250Path(path)));
     QVERIFY(!picture.isLoaded());
+    QCOMPARE(mErrors, QStringList{QStringLiteral("CPicture Error|Can not allocate enough memory\t")});
+    QCOMPARE(mTypes, QList<unsigned>{zv::mb::Ok | zv::mb::IconError});
+}
+
+void TestCPicture::failedDrawing()
+{
+    const QString path = mDir.filePath(QStringLiteral("q.bmp"));
+    QVERIFY(quadrants().save(path, "BMP"));
+    CPicture picture;
+    QVERIFY(picture.loadFile(cp1250Path(path)));
+    QImage nothing; // a device nothing can be painted on
+    // Qt complains about every call on the inactive painter; those complaints are the point here.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    bool drawn = true;
+    {
+        DeviceContext dc(&nothing);
+        drawn = picture.render(&dc, QRect(0, 0, 8, 8));
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(!drawn);
     QCOMPARE(mErrors, QStringList{QStringLiteral("CPicture Error|Can not allocate enough memory\t")});
 }
 
