@@ -41,40 +41,33 @@ bool SettingsStore::openKey(std::string_view path, bool mayCreate)
         result = mBackend.openKey(mRootKey, path);
         mLastError = result;
     }
-    if (result != RegSuccess)
-        return false;
+    if (result != RegSuccess) return false;
     mCurrentPath = std::string(path);
-    if (!mLazyWrite)
-        mBackend.flushKey(mRootKey, mCurrentPath);
+    if (!mLazyWrite) mBackend.flushKey(mRootKey, mCurrentPath);
     return true;
 }
 
 bool SettingsStore::query(std::string_view name, RegistryValue &value)
 {
     // Without a key that was opened there is nothing to read from.
-    if (mCurrentPath.empty())
-        return false;
+    if (mCurrentPath.empty()) return false;
     return mBackend.queryValue(mRootKey, mCurrentPath, name, value) == RegSuccess;
 }
 
 std::int32_t SettingsStore::readInteger(std::string_view name, std::int32_t defaultValue)
 {
     RegistryValue value;
-    if (!query(name, value) || value.data.size() > 4)
-        return defaultValue;
+    if (!query(name, value) || value.data.size() > 4) return defaultValue;
     return littleEndian(value.data);
 }
 
 std::string SettingsStore::readText(std::string_view name, std::string_view defaultValue)
 {
-    if (mCurrentPath.empty())
-        return std::string(defaultValue);
+    if (mCurrentPath.empty()) return std::string(defaultValue);
     RegistryValue value;
     mLastError = mBackend.queryValue(mRootKey, mCurrentPath, name, value);
-    if (mLastError != RegSuccess)
-        return std::string(defaultValue);
-    if (value.type != RegSz && value.type != RegExpandSz)
-        return std::string(defaultValue);
+    if (mLastError != RegSuccess) return std::string(defaultValue);
+    if (value.type != RegSz && value.type != RegExpandSz) return std::string(defaultValue);
     if (value.data.size() > TextBufferSize) {
         mLastError = RegMoreData;
         return std::string(defaultValue);
@@ -86,8 +79,7 @@ std::string SettingsStore::readText(std::string_view name, std::string_view defa
 bool SettingsStore::readRect(std::string_view name, WindowRect &rect)
 {
     RegistryValue value;
-    if (!query(name, value) || value.data.size() != 16)
-        return false;
+    if (!query(name, value) || value.data.size() != 16) return false;
     const std::string_view data = value.data;
     rect.left = littleEndian(data.substr(0, 4));
     rect.top = littleEndian(data.substr(4, 4));
@@ -98,13 +90,11 @@ bool SettingsStore::readRect(std::string_view name, WindowRect &rect)
 
 bool SettingsStore::write(std::string_view name, std::string data)
 {
-    if (mCurrentPath.empty())
-        return false;
-    const std::int32_t result = mBackend.setValue(mRootKey, mCurrentPath, name, RegistryValue{RegBinary, std::move(data)});
-    if (result != RegSuccess)
-        return false;
-    if (!mLazyWrite)
-        mBackend.flushKey(mRootKey, mCurrentPath);
+    if (mCurrentPath.empty()) return false;
+    const std::int32_t result =
+        mBackend.setValue(mRootKey, mCurrentPath, name, RegistryValue{RegBinary, std::move(data)});
+    if (result != RegSuccess) return false;
+    if (!mLazyWrite) mBackend.flushKey(mRootKey, mCurrentPath);
     return true;
 }
 

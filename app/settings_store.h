@@ -23,12 +23,12 @@ struct WindowRect {
     std::int32_t height() const { return wrap(std::uint32_t(bottom) - std::uint32_t(top)); }
     friend bool operator==(const WindowRect &, const WindowRect &) = default;
 
-private:
+  private:
     static std::int32_t wrap(std::uint32_t n) { return static_cast<std::int32_t>(n); }
 };
 
 class SettingsStore {
-public:
+  public:
     // The largest text value that readText accepts, with its terminating zero.
     static constexpr std::size_t TextBufferSize = 255;
 
@@ -61,7 +61,7 @@ public:
     void setLazyWrite(bool lazy) { mLazyWrite = lazy; }
     const std::string &currentPath() const { return mCurrentPath; }
 
-private:
+  private:
     bool query(std::string_view name, RegistryValue &value);
     bool write(std::string_view name, std::string data);
 
@@ -82,7 +82,7 @@ inline constexpr std::string_view SolidName = "Solid";
 inline constexpr std::string_view MaximisedName = "Max";
 inline constexpr std::string_view WindowRectName = "okno";
 inline constexpr std::string_view ShowCommandName = "showCmd";
-const std::string &installFolderName();  // "Umístění instalace", left by the installation
+const std::string &installFolderName();   // "Umístění instalace", left by the installation
 const std::string &noInstallFolderText(); // "žádný údaj", when it left nothing
 } // namespace settings
 

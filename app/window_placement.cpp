@@ -38,10 +38,8 @@ QPoint centredPosition(QSize window, const QRect &area)
 
 std::int32_t showCommandFor(Qt::WindowStates states)
 {
-    if (states & Qt::WindowMinimized)
-        return ShowMinimised;
-    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen))
-        return ShowMaximised;
+    if (states & Qt::WindowMinimized) return ShowMinimised;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return ShowMaximised;
     return ShowNormal;
 }
 
@@ -62,8 +60,7 @@ std::optional<RestoredPlacement> restorePlacement(SettingsStore &store, const Sc
 {
     store.openKey(settings::KeyPath, false);
     WindowRect stored;
-    if (!store.readRect(settings::WindowRectName, stored))
-        return std::nullopt;
+    if (!store.readRect(settings::WindowRectName, stored)) return std::nullopt;
     return restoredPlacement(stored, screen);
 }
 

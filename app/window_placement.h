@@ -14,9 +14,9 @@
 namespace zv {
 
 struct ScreenMetrics {
-    int width = 0;      // the screen in pixels
+    int width = 0; // the screen in pixels
     int height = 0;
-    int iconWidth = 0;  // the system's icon size
+    int iconWidth = 0; // the system's icon size
     int iconHeight = 0;
 };
 

@@ -26,10 +26,10 @@ constexpr std::string_view Header = "Windows Registry Editor Version 5.00";
 // The file keeps names and texts as UTF-8 exactly as it found them, so that values the program never
 // touches survive a rewrite unchanged; the conversion to Windows-1250 happens at the interface.
 struct FileValue {
-    std::string name;            // "" is the default value, written "@"
+    std::string name; // "" is the default value, written "@"
     std::uint32_t type = RegNone;
-    bool quoted = false;         // a REG_SZ written as "..."; payload is its UTF-8 text without the zero
-    std::string payload;         // otherwise the raw bytes
+    bool quoted = false; // a REG_SZ written as "..."; payload is its UTF-8 text without the zero
+    std::string payload; // otherwise the raw bytes
 
     bool sameContent(const FileValue &other) const
     {
@@ -53,11 +53,9 @@ char asciiLower(char c)
 
 bool sameName(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (asciiLower(a[i]) != asciiLower(b[i]))
-            return false;
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
     }
     return true;
 }
@@ -94,17 +92,14 @@ bool isValidUtf8(std::string_view s)
         } else {
             return false;
         }
-        if (i + length > s.size())
-            return false;
+        if (i + length > s.size()) return false;
         for (std::size_t k = 1; k < length; ++k) {
             const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80)
-                return false;
+            if ((cc & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (cc & 0x3F);
         }
         const char32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
         i += length;
     }
     return true;
@@ -112,23 +107,19 @@ bool isValidUtf8(std::string_view s)
 
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
+    if (c >= '0' && c <= '9') return c - '0';
     c = asciiLower(c);
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
 
 std::optional<std::uint32_t> parseHexNumber(std::string_view s)
 {
-    if (s.empty() || s.size() > 8)
-        return std::nullopt;
+    if (s.empty() || s.size() > 8) return std::nullopt;
     std::uint32_t n = 0;
     for (char c : s) {
         const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
+        if (d < 0) return std::nullopt;
         n = n * 16 + static_cast<std::uint32_t>(d);
     }
     return n;
@@ -138,19 +129,15 @@ std::optional<std::string> parseHexBytes(std::string_view s)
 {
     std::string bytes;
     s = trimmed(s);
-    if (s.empty())
-        return bytes;
+    if (s.empty()) return bytes;
     while (true) {
         const std::size_t comma = s.find(',');
         const std::string_view item = trimmed(s.substr(0, comma));
-        if (item.empty() || item.size() > 2)
-            return std::nullopt;
+        if (item.empty() || item.size() > 2) return std::nullopt;
         const auto n = parseHexNumber(item);
-        if (!n)
-            return std::nullopt;
+        if (!n) return std::nullopt;
         bytes.push_back(static_cast<char>(*n));
-        if (comma == std::string_view::npos)
-            return bytes;
+        if (comma == std::string_view::npos) return bytes;
         s.remove_prefix(comma + 1);
     }
 }
@@ -159,16 +146,13 @@ std::optional<std::string> parseHexBytes(std::string_view s)
 // the closing quote.
 std::optional<std::pair<std::string, std::string_view>> parseQuoted(std::string_view s)
 {
-    if (s.empty() || s.front() != '"')
-        return std::nullopt;
+    if (s.empty() || s.front() != '"') return std::nullopt;
     std::string text;
     for (std::size_t i = 1; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '"')
-            return std::pair{text, s.substr(i + 1)};
+        if (c == '"') return std::pair{text, s.substr(i + 1)};
         if (c == '\\') {
-            if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"'))
-                return std::nullopt;
+            if (i + 1 >= s.size() || (s[i + 1] != '\\' && s[i + 1] != '"')) return std::nullopt;
             text.push_back(s[++i]);
         } else {
             text.push_back(c);
@@ -181,8 +165,7 @@ std::string quotedText(std::string_view text)
 {
     std::string out = "\"";
     for (char c : text) {
-        if (c == '\\' || c == '"')
-            out.push_back('\\');
+        if (c == '\\' || c == '"') out.push_back('\\');
         out.push_back(c);
     }
     out.push_back('"');
@@ -191,15 +174,12 @@ std::string quotedText(std::string_view text)
 
 bool validKeyPath(std::string_view path)
 {
-    if (path.empty())
-        return false;
+    if (path.empty()) return false;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = path.find('\\', start);
-        if (end == start || start == path.size())
-            return false;
-        if (end == std::string_view::npos)
-            return true;
+        if (end == start || start == path.size()) return false;
+        if (end == std::string_view::npos) return true;
         start = end + 1;
     }
 }
@@ -209,8 +189,7 @@ bool knownRoot(std::string_view path)
     const std::string_view first = path.substr(0, path.find('\\'));
     for (auto root : {RegistryRoot::ClassesRoot, RegistryRoot::CurrentUser, RegistryRoot::LocalMachine,
                       RegistryRoot::Users, RegistryRoot::CurrentConfig}) {
-        if (sameName(first, registryRootName(root)))
-            return true;
+        if (sameName(first, registryRootName(root))) return true;
     }
     return false;
 }
@@ -223,20 +202,17 @@ std::optional<FileValue> parseValueLine(std::string_view line)
         rest = line.substr(1);
     } else {
         auto name = parseQuoted(line);
-        if (!name)
-            return std::nullopt;
+        if (!name) return std::nullopt;
         value.name = std::move(name->first);
         rest = name->second;
     }
     rest = trimmed(rest);
-    if (rest.empty() || rest.front() != '=')
-        return std::nullopt;
+    if (rest.empty() || rest.front() != '=') return std::nullopt;
     rest = trimmed(rest.substr(1));
 
     if (!rest.empty() && rest.front() == '"') {
         auto text = parseQuoted(rest);
-        if (!text || !trimmed(text->second).empty())
-            return std::nullopt;
+        if (!text || !trimmed(text->second).empty()) return std::nullopt;
         value.type = RegSz;
         value.quoted = true;
         value.payload = std::move(text->first);
@@ -244,8 +220,7 @@ std::optional<FileValue> parseValueLine(std::string_view line)
     }
     if (rest.substr(0, 6) == "dword:") {
         const auto n = parseHexNumber(trimmed(rest.substr(6)));
-        if (!n)
-            return std::nullopt;
+        if (!n) return std::nullopt;
         value.type = RegDword;
         for (int shift = 0; shift < 32; shift += 8)
             value.payload.push_back(static_cast<char>((*n >> shift) & 0xFF));
@@ -253,20 +228,17 @@ std::optional<FileValue> parseValueLine(std::string_view line)
     }
     if (rest.substr(0, 4) == "hex:") {
         auto bytes = parseHexBytes(rest.substr(4));
-        if (!bytes)
-            return std::nullopt;
+        if (!bytes) return std::nullopt;
         value.type = RegBinary;
         value.payload = std::move(*bytes);
         return value;
     }
     if (rest.substr(0, 4) == "hex(") {
         const std::size_t close = rest.find("):");
-        if (close == std::string_view::npos)
-            return std::nullopt;
+        if (close == std::string_view::npos) return std::nullopt;
         const auto type = parseHexNumber(rest.substr(4, close - 4));
         auto bytes = parseHexBytes(rest.substr(close + 2));
-        if (!type || !bytes)
-            return std::nullopt;
+        if (!type || !bytes) return std::nullopt;
         value.type = *type;
         value.payload = std::move(*bytes);
         return value;
@@ -277,8 +249,7 @@ std::optional<FileValue> parseValueLine(std::string_view line)
 FileKey *findKey(Document &document, std::string_view path)
 {
     for (FileKey &key : document.keys) {
-        if (sameName(key.path, path))
-            return &key;
+        if (sameName(key.path, path)) return &key;
     }
     return nullptr;
 }
@@ -286,8 +257,7 @@ FileKey *findKey(Document &document, std::string_view path)
 FileValue *findValue(FileKey &key, std::string_view name)
 {
     for (FileValue &value : key.values) {
-        if (sameName(value.name, name))
-            return &value;
+        if (sameName(value.name, name)) return &value;
     }
     return nullptr;
 }
@@ -306,18 +276,14 @@ void putValue(FileKey &key, FileValue value)
 std::optional<Document> parse(std::string_view text)
 {
     Document document;
-    if (text.empty())
-        return document;
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
-    if (!isValidUtf8(text))
-        return std::nullopt;
+    if (text.empty()) return document;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (!isValidUtf8(text)) return std::nullopt;
 
     std::vector<std::string> lines;
     for (std::size_t start = 0; start <= text.size();) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
+        if (end == std::string_view::npos) end = text.size();
         lines.emplace_back(trimmed(text.substr(start, end - start)));
         start = end + 1;
     }
@@ -326,17 +292,14 @@ std::optional<Document> parse(std::string_view text)
     FileKey *current = nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i];
-        if (line.empty() || line.front() == ';')
-            continue;
+        if (line.empty() || line.front() == ';') continue;
         if (!headerSeen) {
-            if (line != Header)
-                return std::nullopt;
+            if (line != Header) return std::nullopt;
             headerSeen = true;
             continue;
         }
         if (line.front() == '[') {
-            if (line.back() != ']')
-                return std::nullopt;
+            if (line.back() != ']') return std::nullopt;
             const std::string path = line.substr(1, line.size() - 2);
             if (!validKeyPath(path) || !knownRoot(path))
                 return std::nullopt; // "[-...]", the import format's deletion, fails here too
@@ -352,15 +315,12 @@ std::optional<Document> parse(std::string_view text)
             line.pop_back();
             line += lines[++i];
         }
-        if (!current)
-            return std::nullopt;
+        if (!current) return std::nullopt;
         auto value = parseValueLine(line);
-        if (!value)
-            return std::nullopt;
+        if (!value) return std::nullopt;
         putValue(*current, std::move(*value));
     }
-    if (!headerSeen)
-        return std::nullopt;
+    if (!headerSeen) return std::nullopt;
     return document;
 }
 
@@ -394,8 +354,7 @@ std::string serialise(const Document &document)
                     out += buffer;
                 }
                 for (std::size_t k = 0; k < value.payload.size(); ++k) {
-                    if (k > 0)
-                        out += ',';
+                    if (k > 0) out += ',';
                     const auto byte = static_cast<unsigned char>(value.payload[k]);
                     out += digits[byte >> 4];
                     out += digits[byte & 0xF];
@@ -452,10 +411,10 @@ std::string fullPath(RegistryRoot root, std::string_view path)
 
 bool keyExists(const Document &document, std::string_view full)
 {
-    if (full.find('\\') == std::string_view::npos)
-        return true; // a root key always exists
+    if (full.find('\\') == std::string_view::npos) return true; // a root key always exists
     for (const FileKey &key : document.keys) {
-        if (key.path.size() >= full.size() && sameName(std::string_view(key.path).substr(0, full.size()), full) &&
+        if (key.path.size() >= full.size() &&
+            sameName(std::string_view(key.path).substr(0, full.size()), full) &&
             (key.path.size() == full.size() || key.path[full.size()] == '\\'))
             return true;
     }
@@ -472,14 +431,13 @@ struct Loaded {
 };
 
 class Fd {
-public:
+  public:
     explicit Fd(int fd = -1) : mFd(fd) {}
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     ~Fd()
     {
-        if (mFd >= 0)
-            ::close(mFd);
+        if (mFd >= 0) ::close(mFd);
     }
     int get() const { return mFd; }
     int release()
@@ -489,7 +447,7 @@ public:
         return fd;
     }
 
-private:
+  private:
     int mFd;
 };
 
@@ -505,14 +463,12 @@ Loaded load(const std::filesystem::path &file)
     char buffer[16384];
     while (true) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.state = LoadState::Unreadable;
             return result;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
     auto document = parse(text);
@@ -560,10 +516,8 @@ bool writeAll(int fd, std::string_view data)
 {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
         data.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -587,12 +541,10 @@ void removeStaleTemporaries(const std::filesystem::path &file)
     const std::filesystem::path folder = file.parent_path();
     const std::string prefix = temporaryPrefix(file);
     DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
+    if (!dir) return;
     while (const dirent *entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.substr(0, prefix.size()) == prefix)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        if (name.substr(0, prefix.size()) == prefix) ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
 }
@@ -602,9 +554,9 @@ bool replaceAtomically(const std::filesystem::path &file, std::string_view conte
     const std::filesystem::path folder = file.parent_path();
     std::string temporary = (folder / (temporaryPrefix(file) + "XXXXXX")).string();
     Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.get() < 0)
-        return false;
-    const bool written = ::fchmod(fd.get(), 0600) == 0 && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
+    if (fd.get() < 0) return false;
+    const bool written =
+        ::fchmod(fd.get(), 0600) == 0 && writeAll(fd.get(), contents) && ::fsync(fd.get()) == 0;
     const bool closed = ::close(fd.release()) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), file.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -618,22 +570,18 @@ bool replaceAtomically(const std::filesystem::path &file, std::string_view conte
 bool keepAside(const std::filesystem::path &file)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = file.string() + ".broken-" + stamp;
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        if (::link(file.c_str(), name.c_str()) == 0)
-            return true;
-        if (errno == EEXIST)
-            continue;
+        if (::link(file.c_str(), name.c_str()) == 0) return true;
+        if (errno == EEXIST) continue;
         // Without hard links the file moves; the new one follows at once.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
-        if (errno != EEXIST)
-            return false;
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (errno != EEXIST) return false;
     }
     return false;
 }
@@ -647,25 +595,20 @@ struct Change {
 std::int32_t modify(const std::filesystem::path &file, const std::function<Change(Document &)> &change)
 {
     const std::filesystem::path folder = file.parent_path();
-    if (!ensureFolder(folder))
-        return RegAccessDenied;
+    if (!ensureFolder(folder)) return RegAccessDenied;
     const std::string lockName = file.string() + ".lock";
     Fd lock(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (lock.get() < 0)
-        return RegAccessDenied;
+    if (lock.get() < 0) return RegAccessDenied;
     while (::flock(lock.get(), LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return RegIoFailed;
+        if (errno != EINTR) return RegIoFailed;
     }
 
     Loaded loaded = load(file);
     if (loaded.state == LoadState::Unreadable)
         return RegAccessDenied; // what cannot be read cannot be kept: leave it as it is
     const Change outcome = change(loaded.document);
-    if (outcome.result != RegSuccess || !outcome.changed)
-        return outcome.result;
-    if (loaded.state == LoadState::Unparsable && !keepAside(file))
-        return RegIoFailed;
+    if (outcome.result != RegSuccess || !outcome.changed) return outcome.result;
+    if (loaded.state == LoadState::Unparsable && !keepAside(file)) return RegIoFailed;
     removeStaleTemporaries(file);
     return replaceAtomically(file, serialise(loaded.document)) ? RegSuccess : RegIoFailed;
 }
@@ -689,8 +632,7 @@ std::filesystem::path RegFileBackend::defaultPath()
         const char *home = std::getenv("HOME");
         std::string homeFolder = home && home[0] ? home : "";
         if (homeFolder.empty()) {
-            if (const passwd *pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
-                homeFolder = pw->pw_dir;
+            if (const passwd *pw = ::getpwuid(::getuid()); pw && pw->pw_dir) homeFolder = pw->pw_dir;
         }
         config = std::filesystem::path(homeFolder) / ".config";
     }
@@ -699,12 +641,10 @@ std::filesystem::path RegFileBackend::defaultPath()
 
 std::int32_t RegFileBackend::createKey(RegistryRoot root, std::string_view path)
 {
-    if (!path.empty() && (!validKeyPath(path) || !validName(path)))
-        return RegInvalidParameter;
+    if (!path.empty() && (!validKeyPath(path) || !validName(path))) return RegInvalidParameter;
     const std::string full = fullPath(root, path);
     return modify(mFile, [&](Document &document) {
-        if (keyExists(document, full))
-            return Change{RegSuccess, false};
+        if (keyExists(document, full)) return Change{RegSuccess, false};
         document.keys.push_back(FileKey{full, {}});
         return Change{RegSuccess, true};
     });
@@ -712,28 +652,22 @@ std::int32_t RegFileBackend::createKey(RegistryRoot root, std::string_view path)
 
 std::int32_t RegFileBackend::openKey(RegistryRoot root, std::string_view path)
 {
-    if (!path.empty() && !validKeyPath(path))
-        return RegInvalidParameter;
+    if (!path.empty() && !validKeyPath(path)) return RegInvalidParameter;
     const Loaded loaded = load(mFile);
-    if (loaded.state != LoadState::Loaded)
-        return readFailure(loaded.state);
+    if (loaded.state != LoadState::Loaded) return readFailure(loaded.state);
     return keyExists(loaded.document, fullPath(root, path)) ? RegSuccess : RegFileNotFound;
 }
 
 std::int32_t RegFileBackend::queryValue(RegistryRoot root, std::string_view path, std::string_view name,
                                         RegistryValue &value)
 {
-    if (!path.empty() && !validKeyPath(path))
-        return RegInvalidParameter;
+    if (!path.empty() && !validKeyPath(path)) return RegInvalidParameter;
     Loaded loaded = load(mFile);
-    if (loaded.state != LoadState::Loaded)
-        return readFailure(loaded.state);
+    if (loaded.state != LoadState::Loaded) return readFailure(loaded.state);
     FileKey *key = findKey(loaded.document, fullPath(root, path));
-    if (!key)
-        return RegFileNotFound;
+    if (!key) return RegFileNotFound;
     const FileValue *found = findValue(*key, cp1250::toUtf8(name));
-    if (!found)
-        return RegFileNotFound;
+    if (!found) return RegFileNotFound;
     value = toRegistryValue(*found);
     return RegSuccess;
 }
@@ -741,20 +675,19 @@ std::int32_t RegFileBackend::queryValue(RegistryRoot root, std::string_view path
 std::int32_t RegFileBackend::setValue(RegistryRoot root, std::string_view path, std::string_view name,
                                       const RegistryValue &value)
 {
-    if ((!path.empty() && !validKeyPath(path)) || !validName(name))
-        return RegInvalidParameter;
+    if ((!path.empty() && !validKeyPath(path)) || !validName(name)) return RegInvalidParameter;
     const std::string full = fullPath(root, path);
     FileValue wanted = toFileValue(name, value);
     return modify(mFile, [&](Document &document) {
-        if (!keyExists(document, full))
-            return Change{RegFileNotFound, false};
+        if (!keyExists(document, full)) return Change{RegFileNotFound, false};
         FileKey *key = findKey(document, full);
         if (!key) {
             // The key exists only as the parent of another one: it gets its own section now.
             document.keys.push_back(FileKey{full, {}});
             key = &document.keys.back();
         }
-        if (const FileValue *existing = findValue(*key, wanted.name); existing && existing->sameContent(wanted))
+        if (const FileValue *existing = findValue(*key, wanted.name);
+            existing && existing->sameContent(wanted))
             return Change{RegSuccess, false};
         putValue(*key, std::move(wanted));
         return Change{RegSuccess, true};

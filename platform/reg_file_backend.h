@@ -20,7 +20,7 @@
 namespace zv {
 
 class RegFileBackend : public RegistryBackend {
-public:
+  public:
     explicit RegFileBackend(std::filesystem::path file);
 
     // $XDG_CONFIG_HOME/Zorvandel/registry.reg, with ~/.config when XDG_CONFIG_HOME is unset.
@@ -36,7 +36,7 @@ public:
                           const RegistryValue &value) override;
     std::int32_t flushKey(RegistryRoot root, std::string_view path) override;
 
-private:
+  private:
     std::filesystem::path mFile;
 };
 

@@ -57,7 +57,7 @@ struct RegistryValue {
 // Key paths are separated by backslashes; names and paths match without regard to the case of ASCII
 // letters. An empty value name is the key's default value.
 class RegistryBackend {
-public:
+  public:
     virtual ~RegistryBackend() = default;
 
     // Creates the key (and the keys above it) when missing; succeeds when it exists.
