@@ -496,6 +496,11 @@ std::int32_t readFailure(LoadState state)
     return RegSuccess;
 }
 
+std::filesystem::path folderOf(const std::filesystem::path &file)
+{
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
 // Creates the missing folders above the file, each 0700.
 bool ensureFolder(const std::filesystem::path &folder)
 {
@@ -538,7 +543,7 @@ std::string temporaryPrefix(const std::filesystem::path &file)
 // writer can be using one.
 void removeStaleTemporaries(const std::filesystem::path &file)
 {
-    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path folder = folderOf(file);
     const std::string prefix = temporaryPrefix(file);
     DIR *dir = ::opendir(folder.c_str());
     if (!dir) return;
@@ -551,7 +556,7 @@ void removeStaleTemporaries(const std::filesystem::path &file)
 
 bool replaceAtomically(const std::filesystem::path &file, std::string_view contents)
 {
-    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path folder = folderOf(file);
     std::string temporary = (folder / (temporaryPrefix(file) + "XXXXXX")).string();
     Fd fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.get() < 0) return false;
@@ -594,7 +599,7 @@ struct Change {
 // Runs one change under the writers' lock on the file as it is now.
 std::int32_t modify(const std::filesystem::path &file, const std::function<Change(Document &)> &change)
 {
-    const std::filesystem::path folder = file.parent_path();
+    const std::filesystem::path folder = folderOf(file);
     if (!ensureFolder(folder)) return RegAccessDenied;
     const std::string lockName = file.string() + ".lock";
     Fd lock(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
