@@ -9,7 +9,7 @@ void updateDestiny(PersonRecord &r, FieldUpdate &update)
 {
     r.destinyNumberText = std::to_string(destinyNumber(r.dayText, r.monthText, r.yearText));
     if (r.destinyNumberText == "0")
-        r.destinyNumberText = "X";
+        r.destinyNumberText.assign(1, 'X');
     update.set(Label::DestinyNumber, r.destinyNumberText);
 }
 
@@ -18,8 +18,8 @@ void applyDay(PersonRecord &r, FieldUpdate &update)
     if (r.dayText.empty()) {
         // The psyche number is gone with the day; the destiny number is made again from what is left,
         // so that no label keeps a number made with the deleted day.
-        r.psycheNumberText = "X";
-        update.set(Label::PsycheNumber, "X");
+        r.psycheNumberText.assign(1, 'X');
+        update.set(Label::PsycheNumber, r.psycheNumberText);
         updateDestiny(r, update);
         return;
     }
