@@ -7,9 +7,11 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPolygon>
 #include <QRawFont>
 
 #include <algorithm>
@@ -267,27 +269,13 @@ void DeviceContext::plotLine(QPoint from, QPoint to, bool dotted)
     int err = dx + dy;
     int x = from.x();
     int y = from.y();
-    const QColor ink = mState.pen.colour;
-    const bool fillGaps = dotted && mState.backgroundMode == BackgroundMode::Opaque;
-    // Runs of neighbouring pixels in one row are filled together.
-    int runStart = x, runY = y, runLength = 0;
-    bool runInk = true;
-    auto flush = [&] {
-        if (runLength > 0 && (runInk || fillGaps))
-            mPainter->fillRect(QRect(std::min(runStart, runStart + (runLength - 1) * sx), runY, runLength, 1),
-                               runInk ? ink : mState.backgroundColour);
-        runLength = 0;
-    };
+    QPolygon ink, gaps;
+    ink.reserve(std::max(dx, -dy));
     for (int i = 0; x != to.x() || y != to.y(); ++i) {
-        const bool isInk = !dotted || (i % 6) < 3;
-        if (runLength > 0 && (y != runY || isInk != runInk || x != runStart + runLength * sx))
-            flush();
-        if (runLength == 0) {
-            runStart = x;
-            runY = y;
-            runInk = isInk;
-        }
-        ++runLength;
+        if (!dotted || (i % 6) < 3)
+            ink << QPoint(x, y);
+        else
+            gaps << QPoint(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -298,7 +286,34 @@ void DeviceContext::plotLine(QPoint from, QPoint to, bool dotted)
             y += sy;
         }
     }
-    flush();
+    plotPixels(ink, mState.pen.colour);
+    if (mState.backgroundMode == BackgroundMode::Opaque)
+        plotPixels(gaps, mState.backgroundColour);
+}
+
+void DeviceContext::plotPixels(const QPolygon &pixels, QColor colour)
+{
+    if (pixels.isEmpty())
+        return;
+    const QPaintEngine *engine = mPainter->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster) {
+        // On a bitmap a hairline point is exactly its pixel.
+        mPainter->setPen(QPen(colour, 0));
+        mPainter->drawPoints(pixels);
+        return;
+    }
+    // Elsewhere (a printer) as small squares, neighbours in a row joined.
+    QRect run(pixels.front(), QSize(1, 1));
+    for (qsizetype i = 1; i < pixels.size(); ++i) {
+        const QPoint p = pixels[i];
+        if (p.y() == run.y() && (p.x() == run.x() + run.width() || p.x() == run.x() - 1)) {
+            run = run.united(QRect(p, QSize(1, 1)));
+            continue;
+        }
+        mPainter->fillRect(run, colour);
+        run = QRect(p, QSize(1, 1));
+    }
+    mPainter->fillRect(run, colour);
 }
 
 void DeviceContext::lineTo(int x, int y)
@@ -378,24 +393,21 @@ QRectF grown(const QRectF &r, double by)
 
 constexpr double tieBreak = 1.0 / 64;
 
-// The ring the pen leaves on an ellipse inscribed in box: centred on the outermost pixels for a
-// normal pen, inside the box for an inside-frame pen.
-QPainterPath ellipseRing(const QRectF &box, const Pen &pen)
+// The two ellipses that bound the pen's ring on an ellipse inscribed in box: centred on the
+// outermost pixels for a normal pen, inside the box for an inside-frame pen.
+std::pair<QRectF, QRectF> ringBounds(const QRectF &box, const Pen &pen)
 {
     const int w = std::max(1, pen.width);
-    QRectF outer, inner;
-    if (pen.style == Pen::Style::InsideFrame) {
-        outer = box;
-        inner = grown(box, -w);
-    } else {
-        const QRectF centre = grown(box, -0.5);
-        outer = grown(centre, w / 2.0);
-        inner = grown(centre, -w / 2.0);
-    }
+    const QRectF centre = pen.style == Pen::Style::InsideFrame ? grown(box, -w / 2.0) : grown(box, -0.5);
+    return {grown(centre, w / 2.0 + tieBreak), grown(centre, -w / 2.0 + tieBreak)};
+}
+
+QPainterPath ellipseRing(const QRectF &box, const Pen &pen)
+{
+    const auto [outer, inner] = ringBounds(box, pen);
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
-    ring.addEllipse(grown(outer, tieBreak));
-    inner = grown(inner, tieBreak);
+    ring.addEllipse(outer);
     if (inner.width() > 0 && inner.height() > 0)
         ring.addEllipse(inner);
     return ring;
@@ -442,27 +454,52 @@ void DeviceContext::pie(int left, int top, int right, int bottom, int x1, int y1
         return;
     const QRectF box(left, top, right - left, bottom - top);
     const QPointF centre = box.center();
-    const double start = angleOf(centre, {x1, y1});
-    double sweep = angleOf(centre, {x2, y2}) - start;
+    // QPainterPath measures an elliptic arc by the angle of the circle it is stretched from; the
+    // radial lines give true directions.
+    auto onEllipse = [&](double direction) {
+        const double r = direction * std::numbers::pi / 180.0;
+        return std::atan2(box.width() * std::sin(r), box.height() * std::cos(r)) * 180.0 / std::numbers::pi;
+    };
+    const double start = onEllipse(angleOf(centre, {x1, y1}));
+    double sweep = onEllipse(angleOf(centre, {x2, y2})) - start;
     while (sweep <= 0.0)
         sweep += 360.0;
     while (sweep > 360.0)
         sweep -= 360.0;
 
-    // The sector cuts the ellipse with a wedge from its centre. The wedge's tip sits a hair above and
-    // left of the centre, so that pixels on a radial line belong to the slice below or right of it
-    // and neighbouring slices neither overlap nor leave a gap.
+    // The sector runs from a tip a hair above and left of the centre along the arc: pixels on a
+    // radial line then belong to the slice below or right of it, and neighbouring slices neither
+    // overlap nor leave a gap.
     const bool whole = sweep >= 360.0;
-    QPainterPath wedge(centre - QPointF(1.0 / 32, 1.0 / 32));
-    wedge.arcTo(grown(box, box.width() + box.height()), start, sweep);
-    wedge.closeSubpath();
-    if (!mState.brush.hollow)
-        mPainter->fillPath(whole ? ellipseArea(box) : ellipseArea(box).intersected(wedge), mState.brush.colour);
+    const QPointF tip = centre - QPointF(1.0 / 32, 1.0 / 32);
+    if (!mState.brush.hollow) {
+        if (whole) {
+            mPainter->fillPath(ellipseArea(box), mState.brush.colour);
+        } else {
+            QPainterPath sector(tip);
+            sector.arcTo(grown(box, tieBreak), start, sweep);
+            sector.closeSubpath();
+            mPainter->fillPath(sector, mState.brush.colour);
+        }
+    }
     const Pen &pen = mState.pen;
     if (pen.style == Pen::Style::Null)
         return;
-    const QPainterPath ring = ellipseRing(box, pen);
-    mPainter->fillPath(whole ? ring : ring.intersected(wedge), pen.colour);
+    if (whole) {
+        mPainter->fillPath(ellipseRing(box, pen), pen.colour);
+    } else {
+        // The arc: the pen's ring between the two directions.
+        const auto [outer, inner] = ringBounds(box, pen);
+        QPainterPath arc;
+        arc.arcMoveTo(outer, start);
+        arc.arcTo(outer, start, sweep);
+        if (inner.width() > 0 && inner.height() > 0)
+            arc.arcTo(inner, start + sweep, -sweep);
+        else
+            arc.lineTo(centre);
+        arc.closeSubpath();
+        mPainter->fillPath(arc, pen.colour);
+    }
     // The two radial lines run from the centre to where the pen's centre line meets each direction.
     const QRectF mid = pen.style == Pen::Style::InsideFrame ? grown(box, -std::max(1, pen.width) / 2.0)
                                                               : grown(box, -0.5);

@@ -15,6 +15,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPolygon>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
@@ -230,7 +231,7 @@ private:
     void init();
     void applyState();
     void plotLine(QPoint from, QPoint to, bool dotted);
-    void strokeFigure(const class QPainterPath &outline, const Pen &pen);
+    void plotPixels(const QPolygon &pixels, QColor colour);
     void drawTextLine(int x, int y, const QString &line, int underlineIndex);
 
     std::unique_ptr<QPainter> mOwnPainter;

@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest>
 
 using namespace zv;
@@ -71,6 +74,24 @@ Pen penOf(const QString &style, int width)
         return Pen::insideFrame(width, Qt::black);
     return Pen::solid(width, Qt::black);
 }
+
+// A window that paints a figure through a context of its own, as the program's windows do.
+class FigureWidget : public QWidget {
+public:
+    FigureWidget() { resize(64, 64); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        DeviceContext dc(this);
+        dc.fillSolidRect(rect(), Qt::white);
+        dc.selectBrush(Brush::solid(Qt::red));
+        dc.rectangle(10, 10, 20, 20);
+        dc.selectPen(Pen::solid(3, Qt::blue));
+        dc.moveTo(30, 40);
+        dc.lineTo(50, 40);
+    }
+};
 
 } // namespace
 
@@ -284,6 +305,28 @@ private slots:
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
                 QCOMPARE(quarters.pixel(x, y) != White, disc.pixel(x, y) != White);
+    }
+
+    void pieOnAWideEllipseFollowsTheRadialDirections()
+    {
+        // From three o'clock to the direction of 45 degrees on an ellipse twice as wide as high.
+        QImage image = canvas();
+        {
+            DeviceContext dc(&image);
+            dc.selectPen(Pen::null());
+            dc.selectBrush(Brush::solid(Qt::red));
+            dc.pie(0, 0, 61, 31, 60, 15, 40, 5);
+        }
+        auto at = [&](double degrees, double radius) {
+            const double r = degrees * M_PI / 180.0;
+            return image.pixel(int(30.5 + radius * std::cos(r)), int(15.5 - radius * std::sin(r)));
+        };
+        QCOMPARE(at(40, 8), Red);
+        QCOMPARE(at(20, 12), Red);
+        QCOMPARE(at(5, 25), Red);
+        QCOMPARE(at(50, 8), White);
+        QCOMPARE(at(-10, 10), White);
+        QCOMPARE(inkBounds(image).bottom(), 14); // the row on the radial line belongs below it
     }
 
     void equalRadialsDrawTheWholeEllipse()
@@ -652,6 +695,45 @@ private slots:
         QCOMPARE(image.pixel(39, 30), Black);
         QCOMPARE(image.pixel(30, 39), Black);
         QCOMPARE(columnRuns(image, 39), QStringLiteral("30..39"));
+    }
+
+    void drawsOnAWidget()
+    {
+        FigureWidget widget;
+        const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(64, 64));
+        QCOMPARE(rowRuns(image, 15), QStringLiteral("10..19"));
+        QCOMPARE(image.pixel(10, 15), Black);
+        QCOMPARE(image.pixel(15, 15), Red);
+        QCOMPARE(image.pixel(20, 15), White);
+        QCOMPARE(columnRuns(image, 40), QStringLiteral("39..41"));
+        QCOMPARE(image.pixel(40, 40), qRgb(0, 0, 255));
+    }
+
+    void drawsOnAPrinter()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/page.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        {
+            DeviceContext dc(&printer);
+            QVERIFY(dc.painter().isActive());
+            QVERIFY(dc.height() > 10000); // printer pixels, not points
+            QCOMPARE(dc.dpiY(), printer.resolution());
+            // Heights stay in the device's own pixels: a cell of 300 printer pixels.
+            dc.selectFont(FontSpec{QStringLiteral("Times New Roman"), 300});
+            const TextMetrics tm = dc.textMetrics();
+            QVERIFY2(std::abs(tm.height - 300) <= 2, qPrintable(QString::number(tm.height)));
+            dc.selectPen(Pen::solid(9, Qt::black));
+            dc.ellipse(1000, 1000, 3000, 3000);
+            dc.drawText("Jan Novák", QRect(0, 0, dc.width(), 1000), dt::Center | dt::VCenter | dt::SingleLine);
+        }
+        QFile pdf(file);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
     }
 
     void focusRectInverts()
