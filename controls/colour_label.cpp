@@ -114,9 +114,19 @@ FontSpec ColourLabel::fontSpec() const
     return mFont ? *mFont : fontSpecOf(font(), logicalDpiY());
 }
 
+bool ColourLabel::isSunken() const
+{
+    return mSunken || (frameShape() == QFrame::Panel && frameShadow() == QFrame::Sunken);
+}
+
+bool ColourLabel::hasBorder() const
+{
+    return mBorder || frameShape() == QFrame::Box;
+}
+
 QRect ColourLabel::clientRect() const
 {
-    const int edge = (mBorder ? 1 : 0) + (mSunken ? 1 : 0);
+    const int edge = (hasBorder() ? 1 : 0) + (isSunken() ? 1 : 0);
     return rect().adjusted(edge, edge, -edge, -edge);
 }
 
@@ -192,11 +202,11 @@ void ColourLabel::paintEvent(QPaintEvent *)
 {
     DeviceContext dc(this);
     QRect frame = rect();
-    if (mBorder) {
+    if (hasBorder()) {
         dc.frameRect(frame, palette().color(QPalette::Shadow));
         frame.adjust(1, 1, -1, -1);
     }
-    if (mSunken)
+    if (isSunken())
         dc.draw3dRect(frame, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 
     const QRect client = clientRect();

@@ -47,8 +47,9 @@ public:
     bool hasSolidBackground() const { return mSolidBackground; }
     bool isGradient() const { return mGradient; }
     bool isTransparent() const { return mTransparent; }
-    bool isSunken() const { return mSunken; }
-    bool hasBorder() const { return mBorder; }
+    // Set here or given as the label's frame (a panel frame is sunken, a box frame is a border).
+    bool isSunken() const;
+    bool hasBorder() const;
     // The font the label draws with.
     FontSpec fontSpec() const;
     // The area inside the border and the sunken edge.

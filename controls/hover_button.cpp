@@ -13,7 +13,6 @@ namespace zv {
 
 HoverButton::HoverButton(QWidget *parent) : QPushButton(parent)
 {
-    QPushButton::setFlat(true);
     setMouseTracking(true);
 }
 
@@ -72,7 +71,7 @@ QColor HoverButton::hoverText() const
 
 void HoverButton::setFlat(bool on)
 {
-    QPushButton::setFlat(on);
+    mFlat = on;
     if (!on)
         mMouseOver = false;
     update();

@@ -29,8 +29,10 @@ public:
     QColor hoverBackground() const;
     QColor hoverText() const;
 
-    // A flat button follows the pointer; one that is not flat ignores it.
+    // A flat button follows the pointer; one that is not flat ignores it. This is the button's own
+    // flatness, apart from QPushButton's flat property, which it does not read.
     void setFlat(bool on);
+    bool isFlat() const { return mFlat; }
     void setIconPlacement(int placement); // other values than the three keep the old placement
     int iconPlacement() const { return mIconPlacement; }
     void setShowText(bool on);
@@ -68,6 +70,7 @@ private:
     QColor mNormalText;
     QColor mHoverBackground;
     QColor mHoverText;
+    bool mFlat = true;
     bool mDrawBorder = true;
     bool mDrawFlatFocus = false;
     bool mShowText = true;

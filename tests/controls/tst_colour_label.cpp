@@ -2,6 +2,7 @@
 #include "controls/widget_font.h"
 #include "core/cp1250.h"
 #include "pixels.h"
+#include "platform/dialog_template.h"
 #include "platform/device_context.h"
 
 #include <QFontMetrics>
@@ -305,6 +306,28 @@ private slots:
 
         label.setSunken(false).setBorder(false);
         QCOMPARE(pixels::at(pixels::render(label), 0, 0), pixels::rgb(0, 0, 255));
+    }
+
+    void templateStylesReachTheLabel()
+    {
+        const DialogTemplate dialogTemplate{901, "Popisky", QSize(120, 60), ds::Caption, 0,
+                                            {{1019, ControlKind::StaticText, "X", QRect(10, 10, 40, 20),
+                                              cs::Sunken | cs::Centre | cs::CentreImage}}};
+        TemplateDialog dialog(dialogTemplate, nullptr,
+                              {{1019, [](const ControlTemplate &, QWidget *parent) { return new ColourLabel(parent); }}});
+        auto *label = dialog.control<ColourLabel>(1019);
+        QVERIFY(label);
+        QVERIFY(label->isSunken());
+        QVERIFY(!label->hasBorder());
+        QCOMPARE(label->clientRect(), label->rect().adjusted(1, 1, -1, -1));
+        label->setTextColour(Ink).setBackgroundColour(Blue);
+        const QImage image = pixels::render(*label);
+        QCOMPARE(pixels::at(image, 0, 0), label->palette().color(QPalette::Dark).rgb() & 0xffffff);
+        const QRect ink = pixels::boundingBox(image, pixels::is(Ink.rgb()));
+        QVERIFY(!ink.isEmpty());
+        // Centred both ways in the 60 x 33 label.
+        QVERIFY(std::abs((ink.left() + ink.right()) / 2 - 30) <= 2);
+        QVERIFY(std::abs((ink.top() + ink.bottom()) / 2 - 16) <= 3);
     }
 
     void gradientSpansTheClientAreaOnly()

@@ -1,6 +1,7 @@
 #include "controls/hover_button.h"
 #include "core/cp1250.h"
 #include "pixels.h"
+#include "platform/dialog_template.h"
 
 #include <QtTest>
 
@@ -418,6 +419,31 @@ private slots:
         QVERIFY(pixels::count(w.picture(), pixels::is(rgbOf(White))) > 0);
         w.button->setShowText(false);
         QCOMPARE(pixels::count(w.picture(), pixels::is(rgbOf(White))), 0);
+    }
+
+    void builtFromATemplateStaysFlat()
+    {
+        QCursor::setPos(5, 5);
+        const DialogTemplate print{900, "Tisk", QSize(120, 40), ds::Caption, 0,
+                                   {{IdOk, ControlKind::PushButton, "&Tisknout", QRect(10, 10, 50, 14),
+                                     cs::TabStop | cs::DefaultButton}}};
+        TemplateDialog dialog(print, nullptr,
+                              {{IdOk, [](const ControlTemplate &, QWidget *parent) { return new HoverButton(parent); }}});
+        auto *b = dialog.control<HoverButton>(IdOk);
+        QVERIFY(b);
+        QCOMPARE(b->text(), QStringLiteral("&Tisknout"));
+        QVERIFY(b->isFlat());
+        QVERIFY(b->isDefault());
+        b->setNormalBackground(Red);
+        b->setHoverBackground(White);
+        dialog.move(200, 200);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(pixels::at(pixels::render(*b), 0, 0), rgbOf(Red));
+        QTest::mouseMove(b, QPoint(10, 10));
+        QTRY_VERIFY(b->isMouseOver());
+        QCOMPARE(pixels::at(pixels::render(*b), 5, 5), rgbOf(White));
     }
 
     void transparentDrawsTheParent()
