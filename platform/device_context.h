@@ -7,10 +7,13 @@
 //   edge: rectangle(10, 10, 20, 20) fills columns 10..19 and rows 10..19;
 // - a one-pixel line leaves out its end point; wider lines have round ends and are centred on the line;
 // - an inside-frame pen keeps the outline of a rectangle or ellipse inside its bounding box;
+// - a polygon fills the pixels whose own point lies inside, its right and bottom edges left out; a
+//   pixel on the radial line between two pie slices belongs to the slice below (or right of) it;
 // - a positive font height is the character cell (ascent + descent), a negative one the em size;
 // - text is drawn in the text colour, on a box of the background colour when the background mode is
 //   opaque; nothing is antialiased.
 // A QRect given for a figure is the pixel area it covers: its right edge is x() + width().
+// A widget is painted on only inside its paintEvent, as QPainter allows.
 #include <QColor>
 #include <QFont>
 #include <QImage>

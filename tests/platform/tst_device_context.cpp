@@ -141,6 +141,8 @@ private slots:
                                            << "15..15" << 20 << "";
         QTest::newRow("line 2px") << "line" << "solid" << 2 << false << L{10, 20, 30, 20} << 20 << "9..30"
                                   << 20 << "19..20";
+        QTest::newRow("line inside frame 2px") << "line" << "inside" << 2 << false << L{10, 20, 30, 20} << 20
+                                               << "9..30" << 20 << "19..20";
         QTest::newRow("line 3px centred") << "line" << "solid" << 3 << false << L{10, 20, 30, 20} << 20
                                           << "9..31" << 20 << "19..21";
         QTest::newRow("line 5px vertical") << "line" << "solid" << 5 << false << L{20, 10, 20, 40} << 25
@@ -551,6 +553,25 @@ private slots:
         QVERIFY(diff.width() >= 6 && diff.width() < 20);
         QVERIFY(diff.top() > inkBounds(plain).bottom() - 6);
         QCOMPARE(draw(QStringLiteral("A&&B"), dt::Left), draw(QStringLiteral("A&B"), dt::Left | dt::NoPrefix));
+    }
+
+    void underlinedFont()
+    {
+        auto draw = [](bool underline) {
+            QImage image = canvas(200, 40);
+            DeviceContext dc(&image);
+            dc.selectFont(FontSpec{QStringLiteral("Arial"), 20, 400, false, underline});
+            dc.setBackgroundMode(BackgroundMode::Transparent);
+            dc.textOut(5, 5, QStringLiteral("mmmm"));
+            return image;
+        };
+        const QImage plain = draw(false);
+        const QImage underlined = draw(true);
+        const QRect p = inkBounds(plain);
+        const QRect u = inkBounds(underlined);
+        QVERIFY(u.bottom() > p.bottom()); // "m" has no descender: the line lies below it
+        QCOMPARE(u.top(), p.top());
+        QVERIFY(rowRuns(underlined, u.bottom()).split(QLatin1Char(' ')).size() == 1); // one unbroken line
     }
 
     void textOutAlignment_data()
