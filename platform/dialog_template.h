@@ -87,7 +87,7 @@ inline constexpr unsigned MaximizeBox = 1u << 3;
 inline constexpr unsigned SizingBorder = 1u << 4; // otherwise the size is fixed
 inline constexpr unsigned ModalFrame = 1u << 5;
 inline constexpr unsigned Popup = 1u << 6;        // without Caption: no frame and no title at all
-inline constexpr unsigned Visible = 1u << 7;
+inline constexpr unsigned Visible = 1u << 7;     // recorded only: the window shows itself
 } // namespace ds
 
 struct ControlTemplate {
