@@ -103,8 +103,7 @@ void pieWithContext(benchmark::State &state)
         for (int a : angles) {
             dc.selectBrush(zv::Brush::solid(QColor::fromHsv(current % 360, 255, 255)));
             const QPoint p0 = point(current), p1 = point(current + a);
-            if (p0 != p1)
-                dc.pie(8, 0, 117, 109, p1.x(), p1.y(), p0.x(), p0.y());
+            if (p0 != p1) dc.pie(8, 0, 117, 109, p1.x(), p1.y(), p0.x(), p0.y());
             current += a;
         }
         benchmark::DoNotOptimize(image.constBits());
@@ -122,8 +121,7 @@ void pieWithQPainter(benchmark::State &state)
         int current = 0;
         for (int a : angles) {
             p.setBrush(QColor::fromHsv(current % 360, 255, 255));
-            if (a > 0)
-                p.drawPie(QRect(8, 0, 109, 109), -current * 16, -a * 16);
+            if (a > 0) p.drawPie(QRect(8, 0, 109, 109), -current * 16, -a * 16);
             current += a;
         }
         benchmark::DoNotOptimize(image.constBits());
@@ -163,8 +161,7 @@ BENCHMARK(hairlinesWithQPainter)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,8 +7,7 @@ namespace zv {
 QString windowsDirectory()
 {
     const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return QDir::cleanPath(xdg);
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return QDir::cleanPath(xdg);
     return QDir::cleanPath(QDir::homePath() + QStringLiteral("/.local/share"));
 }
 
@@ -20,8 +19,7 @@ QString dataFolder()
 bool enterDataFolder()
 {
     const QString folder = dataFolder();
-    if (QDir::setCurrent(folder))
-        return true;
+    if (QDir::setCurrent(folder)) return true;
     return QDir().mkpath(folder) && QDir::setCurrent(folder);
 }
 

@@ -54,10 +54,10 @@ double cellPerEm(const QString &family, int weight, bool italic)
 {
     static std::mutex lock;
     static QHash<QString, double> cache;
-    const QString key = family + QLatin1Char('/') + QString::number(weight) + (italic ? QStringLiteral("/i") : QString());
+    const QString key =
+        family + QLatin1Char('/') + QString::number(weight) + (italic ? QStringLiteral("/i") : QString());
     std::lock_guard guard(lock);
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
     constexpr int probe = 2048;
     QFont font(family);
     font.setPixelSize(probe);
@@ -65,8 +65,7 @@ double cellPerEm(const QString &family, int weight, bool italic)
     font.setItalic(italic);
     const QRawFont raw = QRawFont::fromFont(font);
     double ratio = raw.isValid() ? (raw.ascent() + raw.descent()) / probe : 0.0;
-    if (ratio <= 0.0)
-        ratio = 1.15; // a plausible cell for a face that cannot be measured
+    if (ratio <= 0.0) ratio = 1.15; // a plausible cell for a face that cannot be measured
     cache.insert(key, ratio);
     return ratio;
 }
@@ -77,8 +76,7 @@ constexpr int defaultCellHeight = 16; // the device's default font
 
 double emPixelsForHeight(const FontSpec &spec)
 {
-    if (spec.height < 0)
-        return -spec.height;
+    if (spec.height < 0) return -spec.height;
     const int cell = spec.height == 0 ? defaultCellHeight : spec.height;
     return cell / cellPerEm(substituteFace(spec.face), spec.weight, spec.italic);
 }
@@ -101,7 +99,10 @@ struct DeviceContext::Scope::SavedState {
     State state;
 };
 
-DeviceContext::Scope::Scope(DeviceContext &dc) : mDc(dc), mSaved(std::make_unique<SavedState>(SavedState{dc.mState})) {}
+DeviceContext::Scope::Scope(DeviceContext &dc)
+    : mDc(dc), mSaved(std::make_unique<SavedState>(SavedState{dc.mState}))
+{
+}
 
 DeviceContext::Scope::~Scope()
 {
@@ -136,8 +137,7 @@ void DeviceContext::init()
     mPainter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     mBaseTransform = mPainter->transform();
     mBaseHasClip = mPainter->hasClipping();
-    if (mBaseHasClip)
-        mBaseClip = mPainter->clipRegion();
+    if (mBaseHasClip) mBaseClip = mPainter->clipRegion();
     // The device's defaults: black hairline pen, white brush, the bold system font, black text on an
     // opaque white background.
     mState.font = FontSpec{QStringLiteral("System"), defaultCellHeight, 700, false, false};
@@ -153,8 +153,7 @@ void DeviceContext::applyState()
     else
         mPainter->setClipping(false);
     mPainter->setTransform(QTransform::fromTranslate(mState.origin.x(), mState.origin.y()) * mBaseTransform);
-    if (mState.clip)
-        mPainter->setClipRect(*mState.clip, mBaseHasClip ? Qt::IntersectClip : Qt::ReplaceClip);
+    if (mState.clip) mPainter->setClipRect(*mState.clip, mBaseHasClip ? Qt::IntersectClip : Qt::ReplaceClip);
     mPainter->setFont(mState.qfont);
 }
 
@@ -287,14 +286,12 @@ void DeviceContext::plotLine(QPoint from, QPoint to, bool dotted)
         }
     }
     plotPixels(ink, mState.pen.colour);
-    if (mState.backgroundMode == BackgroundMode::Opaque)
-        plotPixels(gaps, mState.backgroundColour);
+    if (mState.backgroundMode == BackgroundMode::Opaque) plotPixels(gaps, mState.backgroundColour);
 }
 
 void DeviceContext::plotPixels(const QPolygon &pixels, QColor colour)
 {
-    if (pixels.isEmpty())
-        return;
+    if (pixels.isEmpty()) return;
     const QPaintEngine *engine = mPainter->paintEngine();
     if (engine && engine->type() == QPaintEngine::Raster) {
         // On a bitmap a hairline point is exactly its pixel.
@@ -322,14 +319,12 @@ void DeviceContext::lineTo(int x, int y)
     const QPoint to(x, y);
     mPosition = to;
     const Pen &pen = mState.pen;
-    if (pen.style == Pen::Style::Null)
-        return;
+    if (pen.style == Pen::Style::Null) return;
     if (pen.width <= 1) {
         plotLine(from, to, pen.style == Pen::Style::Dot);
         return;
     }
-    if (from == to)
-        return;
+    if (from == to) return;
     const double o = penOffset(pen.width);
     QPainterPath centre(QPointF(from.x() + o, from.y() + o));
     centre.lineTo(to.x() + o, to.y() + o);
@@ -340,18 +335,13 @@ void DeviceContext::lineTo(int x, int y)
 
 void DeviceContext::rectangle(int left, int top, int right, int bottom)
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    if (right == left || bottom == top)
-        return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right == left || bottom == top) return;
     const QRect box(left, top, right - left, bottom - top);
-    if (!mState.brush.hollow)
-        mPainter->fillRect(box, mState.brush.colour);
+    if (!mState.brush.hollow) mPainter->fillRect(box, mState.brush.colour);
     const Pen &pen = mState.pen;
-    if (pen.style == Pen::Style::Null)
-        return;
+    if (pen.style == Pen::Style::Null) return;
     if (pen.style == Pen::Style::Dot && pen.width <= 1) {
         const QPoint keep = mPosition;
         const QPoint corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
@@ -408,8 +398,7 @@ QPainterPath ellipseRing(const QRectF &box, const Pen &pen)
     QPainterPath ring;
     ring.setFillRule(Qt::OddEvenFill);
     ring.addEllipse(outer);
-    if (inner.width() > 0 && inner.height() > 0)
-        ring.addEllipse(inner);
+    if (inner.width() > 0 && inner.height() > 0) ring.addEllipse(inner);
     return ring;
 }
 
@@ -431,27 +420,20 @@ double angleOf(QPointF centre, QPoint p)
 
 void DeviceContext::ellipse(int left, int top, int right, int bottom)
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    if (right == left || bottom == top)
-        return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right == left || bottom == top) return;
     const QRectF box(left, top, right - left, bottom - top);
-    if (!mState.brush.hollow)
-        mPainter->fillPath(ellipseArea(box), mState.brush.colour);
+    if (!mState.brush.hollow) mPainter->fillPath(ellipseArea(box), mState.brush.colour);
     if (mState.pen.style != Pen::Style::Null)
         mPainter->fillPath(ellipseRing(box, mState.pen), mState.pen.colour);
 }
 
 void DeviceContext::pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
 {
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
-    if (right == left || bottom == top)
-        return;
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right == left || bottom == top) return;
     const QRectF box(left, top, right - left, bottom - top);
     const QPointF centre = box.center();
     // QPainterPath measures an elliptic arc by the angle of the circle it is stretched from; the
@@ -483,8 +465,7 @@ void DeviceContext::pie(int left, int top, int right, int bottom, int x1, int y1
         }
     }
     const Pen &pen = mState.pen;
-    if (pen.style == Pen::Style::Null)
-        return;
+    if (pen.style == Pen::Style::Null) return;
     if (whole) {
         mPainter->fillPath(ellipseRing(box, pen), pen.colour);
     } else {
@@ -501,11 +482,12 @@ void DeviceContext::pie(int left, int top, int right, int bottom, int x1, int y1
         mPainter->fillPath(arc, pen.colour);
     }
     // The two radial lines run from the centre to where the pen's centre line meets each direction.
-    const QRectF mid = pen.style == Pen::Style::InsideFrame ? grown(box, -std::max(1, pen.width) / 2.0)
-                                                              : grown(box, -0.5);
+    const QRectF mid =
+        pen.style == Pen::Style::InsideFrame ? grown(box, -std::max(1, pen.width) / 2.0) : grown(box, -0.5);
     auto onArc = [&](double degrees) {
         const double r = degrees * std::numbers::pi / 180.0;
-        return QPointF(centre.x() + mid.width() / 2 * std::cos(r), centre.y() - mid.height() / 2 * std::sin(r));
+        return QPointF(centre.x() + mid.width() / 2 * std::cos(r),
+                       centre.y() - mid.height() / 2 * std::sin(r));
     };
     const QPointF a = onArc(start);
     const QPointF b = onArc(start + sweep);
@@ -526,8 +508,7 @@ void DeviceContext::pie(int left, int top, int right, int bottom, int x1, int y1
 
 void DeviceContext::polygon(const std::vector<QPoint> &points)
 {
-    if (points.size() < 2)
-        return;
+    if (points.size() < 2) return;
     if (!mState.brush.hollow && points.size() >= 3) {
         // A pixel is filled when its own point lies inside, the right and bottom edges excluded: the
         // outline is moved by just under half a pixel, since QPainter tests the pixel centres.
@@ -541,8 +522,7 @@ void DeviceContext::polygon(const std::vector<QPoint> &points)
         mPainter->fillPath(area, mState.brush.colour);
     }
     const Pen &pen = mState.pen;
-    if (pen.style == Pen::Style::Null)
-        return;
+    if (pen.style == Pen::Style::Null) return;
     if (pen.width <= 1) {
         for (std::size_t i = 0; i < points.size(); ++i)
             plotLine(points[i], points[(i + 1) % points.size()], pen.style == Pen::Style::Dot);
@@ -574,8 +554,7 @@ void DeviceContext::fillSolidRect(const QRect &area, QColor colour)
 
 void DeviceContext::frameRect(const QRect &area, QColor colour)
 {
-    if (area.width() <= 0 || area.height() <= 0)
-        return;
+    if (area.width() <= 0 || area.height() <= 0) return;
     mPainter->fillRect(QRect(area.x(), area.y(), area.width(), 1), colour);
     mPainter->fillRect(QRect(area.x(), area.y() + area.height() - 1, area.width(), 1), colour);
     mPainter->fillRect(QRect(area.x(), area.y(), 1, area.height()), colour);
@@ -585,8 +564,7 @@ void DeviceContext::frameRect(const QRect &area, QColor colour)
 void DeviceContext::draw3dRect(const QRect &area, QColor topLeft, QColor bottomRight)
 {
     const int x = area.x(), y = area.y(), cx = area.width(), cy = area.height();
-    if (cx <= 0 || cy <= 0)
-        return;
+    if (cx <= 0 || cy <= 0) return;
     mPainter->fillRect(QRect(x, y, cx - 1, 1), topLeft);
     mPainter->fillRect(QRect(x, y, 1, cy - 1), topLeft);
     mPainter->fillRect(QRect(x + cx - 1, y, 1, cy), bottomRight);
@@ -595,25 +573,20 @@ void DeviceContext::draw3dRect(const QRect &area, QColor topLeft, QColor bottomR
 
 void DeviceContext::drawFocusRect(const QRect &area)
 {
-    if (area.width() <= 0 || area.height() <= 0)
-        return;
+    if (area.width() <= 0 || area.height() <= 0) return;
     mPainter->save();
     mPainter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     const QColor invert(255, 255, 255);
     const int l = area.x(), t = area.y(), r = l + area.width() - 1, b = t + area.height() - 1;
     for (int x = l; x <= r; x += 2) {
         mPainter->fillRect(QRect(x, t, 1, 1), invert);
-        if (b != t && (x - l + b - t) % 2 == 0)
-            mPainter->fillRect(QRect(x, b, 1, 1), invert);
+        if (b != t && (x - l + b - t) % 2 == 0) mPainter->fillRect(QRect(x, b, 1, 1), invert);
     }
     for (int x = l + 1; x <= r && b != t; x += 2)
-        if ((x - l + b - t) % 2 == 0)
-            mPainter->fillRect(QRect(x, b, 1, 1), invert);
+        if ((x - l + b - t) % 2 == 0) mPainter->fillRect(QRect(x, b, 1, 1), invert);
     for (int y = t + 1; y < b; ++y) {
-        if ((y - t) % 2 == 0)
-            mPainter->fillRect(QRect(l, y, 1, 1), invert);
-        if (r != l && (r - l + y - t) % 2 == 0)
-            mPainter->fillRect(QRect(r, y, 1, 1), invert);
+        if ((y - t) % 2 == 0) mPainter->fillRect(QRect(l, y, 1, 1), invert);
+        if (r != l && (r - l + y - t) % 2 == 0) mPainter->fillRect(QRect(r, y, 1, 1), invert);
     }
     mPainter->restore();
 }
@@ -672,7 +645,9 @@ struct LineRange {
 std::vector<LineRange> layoutLines(const QString &text, const QFontMetrics &fm, int width, bool wordBreak)
 {
     std::vector<LineRange> lines;
-    auto measure = [&](qsizetype from, qsizetype to) { return fm.horizontalAdvance(text.mid(from, to - from)); };
+    auto measure = [&](qsizetype from, qsizetype to) {
+        return fm.horizontalAdvance(text.mid(from, to - from));
+    };
     qsizetype p = 0;
     while (true) {
         qsizetype end = p;
@@ -691,8 +666,7 @@ std::vector<LineRange> layoutLines(const QString &text, const QFontMetrics &fm, 
                 while (pos < end && text[pos] != QLatin1Char(' '))
                     ++pos;
                 const qsizetype wordEnd = pos;
-                if (wordStart == wordEnd)
-                    break;
+                if (wordStart == wordEnd) break;
                 if (measure(lineStart, wordEnd) <= width) {
                     lineEnd = wordEnd;
                 } else if (lineEnd == lineStart) {
@@ -709,11 +683,9 @@ std::vector<LineRange> layoutLines(const QString &text, const QFontMetrics &fm, 
             }
             lines.push_back({lineStart, lineEnd - lineStart});
         }
-        if (end >= text.size())
-            break;
+        if (end >= text.size()) break;
         p = end + 1;
-        if (text[end] == QLatin1Char('\r') && p < text.size() && text[p] == QLatin1Char('\n'))
-            ++p;
+        if (text[end] == QLatin1Char('\r') && p < text.size() && text[p] == QLatin1Char('\n')) ++p;
     }
     return lines;
 }
@@ -725,8 +697,7 @@ void DeviceContext::drawTextLine(int x, int y, const QString &line, int underlin
     const QFontMetrics fm = mPainter->fontMetrics();
     if (mState.backgroundMode == BackgroundMode::Opaque)
         mPainter->fillRect(QRect(x, y, fm.horizontalAdvance(line), fm.height()), mState.backgroundColour);
-    if (line.isEmpty())
-        return;
+    if (line.isEmpty()) return;
     mPainter->setPen(mState.textColour);
     mPainter->drawText(QPoint(x, y + fm.ascent()), line);
     if (underlineIndex >= 0 && underlineIndex < line.size()) {
@@ -766,9 +737,8 @@ int DeviceContext::drawText(const QString &text, QRect &rect, unsigned flags)
     const QFontMetrics fm = mPainter->fontMetrics();
     const PrefixedText shown = (flags & dt::NoPrefix) ? PrefixedText{text, -1} : stripPrefix(text);
     const bool single = flags & dt::SingleLine;
-    std::vector<LineRange> lines =
-        single ? std::vector<LineRange>{{0, shown.text.size()}}
-               : layoutLines(shown.text, fm, rect.width(), flags & dt::WordBreak);
+    std::vector<LineRange> lines = single ? std::vector<LineRange>{{0, shown.text.size()}}
+                                          : layoutLines(shown.text, fm, rect.width(), flags & dt::WordBreak);
     const int lineHeight = fm.height();
     const int total = lineHeight * static_cast<int>(lines.size());
 
@@ -801,13 +771,13 @@ int DeviceContext::drawText(const QString &text, QRect &rect, unsigned flags)
             x = rect.left() + (rect.width() - w) / 2;
         else if (flags & dt::Right)
             x = rect.left() + rect.width() - w;
-        const int underline =
-            shown.underline >= l.start && shown.underline < l.start + l.length ? int(shown.underline - l.start) : -1;
+        const int underline = shown.underline >= l.start && shown.underline < l.start + l.length
+                                  ? int(shown.underline - l.start)
+                                  : -1;
         drawTextLine(x, lineY, line, underline);
         lineY += lineHeight;
     }
-    if (clip)
-        mPainter->restore();
+    if (clip) mPainter->restore();
     return single && (flags & (dt::VCenter | dt::Bottom)) ? y - rect.top() + lineHeight : total;
 }
 

@@ -87,11 +87,11 @@ inline constexpr unsigned Left = 0x0;
 inline constexpr unsigned Top = 0x0;
 inline constexpr unsigned Center = 0x1;
 inline constexpr unsigned Right = 0x2;
-inline constexpr unsigned VCenter = 0x4;   // with SingleLine only
-inline constexpr unsigned Bottom = 0x8;    // with SingleLine only
+inline constexpr unsigned VCenter = 0x4; // with SingleLine only
+inline constexpr unsigned Bottom = 0x8;  // with SingleLine only
 inline constexpr unsigned WordBreak = 0x10;
 inline constexpr unsigned SingleLine = 0x20;
-inline constexpr unsigned NoClip = 0x100;  // without it the text is clipped to the rectangle
+inline constexpr unsigned NoClip = 0x100;   // without it the text is clipped to the rectangle
 inline constexpr unsigned CalcRect = 0x400; // measure only: the rectangle's right and bottom are set
 inline constexpr unsigned NoPrefix = 0x800; // without it "&x" underlines x and "&&" shows "&"
 } // namespace dt
@@ -115,7 +115,7 @@ struct TextMetrics {
 };
 
 class DeviceContext {
-public:
+  public:
     // Paints on the device with a painter of its own, ended when the context is destroyed.
     explicit DeviceContext(QPaintDevice *device);
     // Paints through an active painter; its state is restored when the context is destroyed.
@@ -126,7 +126,7 @@ public:
 
     QPainter &painter() { return *mPainter; }
     QPaintDevice *device() const;
-    int width() const;        // the device's width and height in pixels
+    int width() const; // the device's width and height in pixels
     int height() const;
     int bitsPerPixel() const; // of a window: the display's depth
     int dpiY() const;
@@ -154,12 +154,12 @@ public:
     // A drawing step: everything selected or set inside it (pen, brush, font, colours, modes, text
     // alignment, origin, clip) is restored when the scope ends. The current position stays.
     class Scope {
-    public:
+      public:
         ~Scope();
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
 
-    private:
+      private:
         friend class DeviceContext;
         explicit Scope(DeviceContext &dc);
         DeviceContext &mDc;
@@ -177,9 +177,15 @@ public:
 
     // Figures: outlined with the pen, filled with the brush.
     void rectangle(int left, int top, int right, int bottom);
-    void rectangle(const QRect &area) { rectangle(area.x(), area.y(), area.x() + area.width(), area.y() + area.height()); }
+    void rectangle(const QRect &area)
+    {
+        rectangle(area.x(), area.y(), area.x() + area.width(), area.y() + area.height());
+    }
     void ellipse(int left, int top, int right, int bottom);
-    void ellipse(const QRect &area) { ellipse(area.x(), area.y(), area.x() + area.width(), area.y() + area.height()); }
+    void ellipse(const QRect &area)
+    {
+        ellipse(area.x(), area.y(), area.x() + area.width(), area.y() + area.height());
+    }
     // The sector of the ellipse in the box from the radial line through (x1, y1) counter-clockwise to
     // the radial line through (x2, y2). Equal directions give the whole ellipse.
     void pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2);
@@ -217,7 +223,7 @@ public:
     TextMetrics textMetrics() const;
     const QFont &qfont() const { return mState.qfont; }
 
-private:
+  private:
     struct State {
         Pen pen;
         Brush brush;

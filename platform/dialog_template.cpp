@@ -32,8 +32,7 @@ QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
     case ControlKind::StaticText:
         return new QLabel(parent);
     case ControlKind::Edit:
-        if (c.styles & cs::Multiline)
-            return new QPlainTextEdit(parent);
+        if (c.styles & cs::Multiline) return new QPlainTextEdit(parent);
         return new QLineEdit(parent);
     case ControlKind::GroupBox:
         return new QGroupBox(parent);
@@ -78,8 +77,8 @@ void applyFrame(QFrame *frame, unsigned styles)
 
 QRect dialogUnitsToPixels(const QRect &units)
 {
-    return {dialogUnitsToPixelsX(units.x()), dialogUnitsToPixelsY(units.y()), dialogUnitsToPixelsX(units.width()),
-            dialogUnitsToPixelsY(units.height())};
+    return {dialogUnitsToPixelsX(units.x()), dialogUnitsToPixelsY(units.y()),
+            dialogUnitsToPixelsX(units.width()), dialogUnitsToPixelsY(units.height())};
 }
 
 QSize dialogUnitsToPixels(const QSize &units)
@@ -103,12 +102,9 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *pa
         flags |= Qt::FramelessWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (st & ds::SystemMenu)
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (st & ds::MinimizeBox)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if (st & ds::MaximizeBox)
-            flags |= Qt::WindowMaximizeButtonHint;
+        if (st & ds::SystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (st & ds::MinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+        if (st & ds::MaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
     }
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(mTemplate.caption));
@@ -148,10 +144,8 @@ void TemplateDialog::build(const ControlFactories &factories)
         } else {
             radios = nullptr;
         }
-        if (c.kind == ControlKind::GroupBox)
-            groupBoxes.push_back(widget);
-        if (c.id != NoId)
-            mControls[c.id] = widget;
+        if (c.kind == ControlKind::GroupBox) groupBoxes.push_back(widget);
+        if (c.id != NoId) mControls[c.id] = widget;
     }
     // A group box is only a frame around its neighbours: it must not cover them for the mouse.
     for (QWidget *box : groupBoxes)
@@ -163,19 +157,16 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
     const QString text = QString::fromUtf8(c.text);
     const unsigned st = c.styles;
     widget->setProperty(IdProperty, c.id);
-    if (c.id != NoId)
-        widget->setObjectName(QStringLiteral("control%1").arg(c.id));
+    if (c.id != NoId) widget->setObjectName(QStringLiteral("control%1").arg(c.id));
     widget->setGeometry(dialogUnitsToPixels(c.rect).translated(0, menuHeight()));
-    if (st & cs::TabStop)
-        widget->setFocusPolicy(Qt::StrongFocus);
+    if (st & cs::TabStop) widget->setFocusPolicy(Qt::StrongFocus);
 
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(text);
         if (auto *push = qobject_cast<QPushButton *>(widget)) {
             push->setAutoDefault(false); // Enter is the dialog's business, see pressEnter
             push->setFlat(st & cs::Flat);
-            if (st & cs::DefaultButton)
-                setDefaultButton(push);
+            if (st & cs::DefaultButton) setDefaultButton(push);
         }
         if (c.kind == ControlKind::PushButton && c.id == IdOk)
             connect(button, &QAbstractButton::clicked, this, &QDialog::accept);
@@ -184,7 +175,9 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setText(text);
         applyFrame(label, st);
-        Qt::Alignment align = (st & cs::Centre) ? Qt::AlignHCenter : (st & cs::Right) ? Qt::AlignRight : Qt::AlignLeft;
+        Qt::Alignment align = (st & cs::Centre)  ? Qt::AlignHCenter
+                              : (st & cs::Right) ? Qt::AlignRight
+                                                 : Qt::AlignLeft;
         align |= (st & cs::CentreImage) ? Qt::AlignVCenter : Qt::AlignTop;
         label->setAlignment(align);
         label->setWordWrap(!(st & (cs::NoWrap | cs::CentreImage)));
@@ -192,10 +185,10 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
         group->setTitle(text);
     } else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
         line->setText(text);
-        if (c.limit > 0)
-            line->setMaxLength(c.limit);
+        if (c.limit > 0) line->setMaxLength(c.limit);
         if (st & cs::Number)
-            line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
+            line->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
         line->setReadOnly(st & cs::ReadOnly);
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
         edit->setPlainText(text);
@@ -203,19 +196,16 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
         edit->setLineWrapMode((st & cs::AutoHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         edit->setVerticalScrollBarPolicy((st & cs::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if (!(st & cs::WantReturn))
-            edit->installEventFilter(this);
+        if (!(st & cs::WantReturn)) edit->installEventFilter(this);
         edit->setProperty(MultilineEditProperty, !(st & cs::WantReturn));
     } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
         list->setSortingEnabled(st & cs::Sorted);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        if (st & (cs::Border | cs::Sunken))
-            applyFrame(list, st);
+        if (st & (cs::Border | cs::Sunken)) applyFrame(list, st);
     } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
         tree->setHeaderHidden(true);
         tree->setRootIsDecorated(st & cs::HasButtons);
-        if (st & (cs::Border | cs::Sunken))
-            applyFrame(tree, st);
+        if (st & (cs::Border | cs::Sunken)) applyFrame(tree, st);
     } else if (auto *progress = qobject_cast<QProgressBar *>(widget)) {
         progress->setRange(0, 100);
         progress->setValue(0);
@@ -224,8 +214,7 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
         applyFrame(frame, st);
     }
 
-    if (st & cs::Disabled)
-        widget->setEnabled(false);
+    if (st & cs::Disabled) widget->setEnabled(false);
     widget->setHidden(st & cs::Hidden);
 }
 
@@ -237,11 +226,9 @@ QWidget *TemplateDialog::control(int id) const
 
 void TemplateDialog::setDefaultButton(QPushButton *button)
 {
-    if (mDefaultButton && mDefaultButton != button)
-        mDefaultButton->setDefault(false);
+    if (mDefaultButton && mDefaultButton != button) mDefaultButton->setDefault(false);
     mDefaultButton = button;
-    if (button)
-        button->setDefault(true);
+    if (button) button->setDefault(true);
 }
 
 int TemplateDialog::menuHeight() const
@@ -257,8 +244,7 @@ QRect TemplateDialog::clientRect() const
 void TemplateDialog::setMenuBar(QMenuBar *menuBar)
 {
     const int oldHeight = menuHeight();
-    if (mMenuBar && mMenuBar != menuBar)
-        mMenuBar->deleteLater();
+    if (mMenuBar && mMenuBar != menuBar) mMenuBar->deleteLater();
     mMenuBar = menuBar;
     int newHeight = 0;
     if (mMenuBar) {
@@ -281,8 +267,7 @@ void TemplateDialog::setMenuBar(QMenuBar *menuBar)
 void TemplateDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    if (mMenuBar)
-        mMenuBar->setGeometry(0, 0, width(), mMenuBar->height());
+    if (mMenuBar) mMenuBar->setGeometry(0, 0, width(), mMenuBar->height());
 }
 
 void TemplateDialog::pressEnter()
@@ -292,8 +277,7 @@ void TemplateDialog::pressEnter()
         return;
     }
     if (mDefaultButton) {
-        if (mDefaultButton->isEnabled())
-            mDefaultButton->click();
+        if (mDefaultButton->isEnabled()) mDefaultButton->click();
         return;
     }
     accept();

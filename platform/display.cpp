@@ -11,11 +11,9 @@ std::optional<int> depthOverride;
 
 int displayBitsPerPixel()
 {
-    if (depthOverride)
-        return *depthOverride;
+    if (depthOverride) return *depthOverride;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            return screen->depth();
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) return screen->depth();
     }
     return 24;
 }

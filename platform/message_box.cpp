@@ -29,7 +29,8 @@ std::vector<ButtonChoice> buttonsOf(unsigned type)
     case mb::OkCancel:
         return {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
     case mb::AbortRetryIgnore:
-        return {{QMessageBox::Abort, IdAbort}, {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}};
+        return {
+            {QMessageBox::Abort, IdAbort}, {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}};
     case mb::YesNoCancel:
         return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
     case mb::YesNo:
@@ -72,8 +73,7 @@ void setMessageBoxHook(MessageBoxHook h)
 int messageBox(QWidget *parent, const QString &text, const QString &caption, unsigned type)
 {
     const MessageBoxRequest request{parent, text, caption.isEmpty() ? applicationName() : caption, type};
-    if (hook())
-        return hook()(request);
+    if (hook()) return hook()(request);
 
     const std::vector<ButtonChoice> choices = buttonsOf(type);
     QMessageBox::StandardButtons buttons;
@@ -84,17 +84,14 @@ int messageBox(QWidget *parent, const QString &text, const QString &caption, uns
     // Escape answers Cancel where there is one, otherwise the only button; a box with Yes and No
     // alone cannot be escaped.
     for (const ButtonChoice &c : choices)
-        if (c.id == IdCancel || choices.size() == 1)
-            box.setEscapeButton(c.button);
+        if (c.id == IdCancel || choices.size() == 1) box.setEscapeButton(c.button);
     box.exec();
     const QAbstractButton *pressed = box.clickedButton();
     for (const ButtonChoice &c : choices)
-        if (pressed && pressed == box.button(c.button))
-            return c.id;
+        if (pressed && pressed == box.button(c.button)) return c.id;
     // Closed without a button (the window's close box): the escape answer.
     for (const ButtonChoice &c : choices)
-        if (c.id == IdCancel)
-            return IdCancel;
+        if (c.id == IdCancel) return IdCancel;
     return choices.size() == 1 ? choices.front().id : IdCancel;
 }
 

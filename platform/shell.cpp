@@ -39,15 +39,13 @@ void setShellOpenHook(ShellOpenHook hook)
 
 int shellOpen(const QString &target)
 {
-    if (openHook())
-        return openHook()(target);
+    if (openHook()) return openHook()(target);
     QUrl url;
     if (isAddress(target)) {
         url = QUrl(target, QUrl::TolerantMode);
     } else {
         const QFileInfo file(target);
-        if (target.isEmpty() || !file.exists())
-            return ShellFileNotFound;
+        if (target.isEmpty() || !file.exists()) return ShellFileNotFound;
         url = QUrl::fromLocalFile(file.absoluteFilePath());
     }
     return QDesktopServices::openUrl(url) ? ShellOpened : ShellNoAssociation;

@@ -29,8 +29,7 @@ template <typename Pixel> QString runs(int length, Pixel pixel)
     int start = -1;
     for (int i = 0; i <= length; ++i) {
         const bool ink = i < length && pixel(i) != White;
-        if (ink && start < 0)
-            start = i;
+        if (ink && start < 0) start = i;
         if (!ink && start >= 0) {
             out << QStringLiteral("%1..%2").arg(start).arg(i - 1);
             start = -1;
@@ -54,8 +53,7 @@ QRect boundsOf(const QImage &image, QRgb colour, bool equal)
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) == colour) == equal)
-                bounds |= QRect(x, y, 1, 1);
+            if ((image.pixel(x, y) == colour) == equal) bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 
@@ -66,21 +64,18 @@ QRect inkBounds(const QImage &image)
 
 Pen penOf(const QString &style, int width)
 {
-    if (style == QLatin1String("dot"))
-        return Pen::dotted(Qt::black);
-    if (style == QLatin1String("null"))
-        return Pen::null();
-    if (style == QLatin1String("inside"))
-        return Pen::insideFrame(width, Qt::black);
+    if (style == QLatin1String("dot")) return Pen::dotted(Qt::black);
+    if (style == QLatin1String("null")) return Pen::null();
+    if (style == QLatin1String("inside")) return Pen::insideFrame(width, Qt::black);
     return Pen::solid(width, Qt::black);
 }
 
 // A window that paints a figure through a context of its own, as the program's windows do.
 class FigureWidget : public QWidget {
-public:
+  public:
     FigureWidget() { resize(64, 64); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *) override
     {
         DeviceContext dc(this);
@@ -98,7 +93,7 @@ protected:
 class TestDeviceContext : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Each shape is drawn in black on white with the given brush; the table names the non-white runs
     // of one row and one column.
     void shapes_data()
@@ -114,70 +109,94 @@ private slots:
         QTest::addColumn<QString>("columnExpected");
 
         using L = QList<int>;
-        QTest::newRow("rectangle 1px") << "rectangle" << "solid" << 1 << false << L{10, 10, 20, 20} << 15
-                                       << "10..10 19..19" << 15 << "10..10 19..19";
-        QTest::newRow("rectangle filled") << "rectangle" << "solid" << 1 << true << L{10, 10, 20, 20} << 15
-                                          << "10..19" << 12 << "10..19";
-        QTest::newRow("rectangle null pen") << "rectangle" << "null" << 0 << true << L{10, 10, 20, 20} << 15
-                                            << "10..19" << 19 << "10..19";
-        QTest::newRow("rectangle 2px") << "rectangle" << "solid" << 2 << false << L{10, 10, 20, 20} << 15
-                                       << "9..10 18..19" << 15 << "9..10 18..19";
-        QTest::newRow("rectangle 3px") << "rectangle" << "solid" << 3 << false << L{10, 10, 20, 20} << 15
-                                       << "9..11 18..20" << 15 << "9..11 18..20";
-        QTest::newRow("rectangle 5px") << "rectangle" << "solid" << 5 << false << L{10, 10, 30, 30} << 20
-                                       << "8..12 27..31" << 20 << "8..12 27..31";
-        QTest::newRow("rectangle inside frame 5px") << "rectangle" << "inside" << 5 << false
-                                                    << L{10, 10, 30, 30} << 20 << "10..14 25..29" << 20
-                                                    << "10..14 25..29";
-        QTest::newRow("rectangle reversed corners") << "rectangle" << "solid" << 1 << true
-                                                    << L{20, 20, 10, 10} << 15 << "10..19" << 15 << "10..19";
-        QTest::newRow("rectangle dotted") << "rectangle" << "dot" << 1 << false << L{10, 10, 30, 30} << 10
-                                          << "10..12 16..18 22..24 28..29" << 40 << "";
-        QTest::newRow("line 1px leaves out end") << "line" << "solid" << 1 << false << L{10, 20, 30, 20} << 20
-                                                 << "10..29" << 30 << "";
-        QTest::newRow("line 1px backwards") << "line" << "solid" << 1 << false << L{30, 20, 10, 20} << 20
-                                            << "11..30" << 10 << "";
-        QTest::newRow("line 1px diagonal") << "line" << "solid" << 1 << false << L{10, 10, 20, 20} << 15
-                                           << "15..15" << 20 << "";
-        QTest::newRow("line 2px") << "line" << "solid" << 2 << false << L{10, 20, 30, 20} << 20 << "9..30"
-                                  << 20 << "19..20";
-        QTest::newRow("line inside frame 2px") << "line" << "inside" << 2 << false << L{10, 20, 30, 20} << 20
-                                               << "9..30" << 20 << "19..20";
-        QTest::newRow("line 3px centred") << "line" << "solid" << 3 << false << L{10, 20, 30, 20} << 20
-                                          << "9..31" << 20 << "19..21";
-        QTest::newRow("line 5px vertical") << "line" << "solid" << 5 << false << L{20, 10, 20, 40} << 25
-                                           << "18..22" << 20 << "8..42";
-        QTest::newRow("line dotted") << "line" << "dot" << 1 << false << L{10, 20, 40, 20} << 20
+        QTest::newRow("rectangle 1px")
+            << "rectangle"
+            << "solid" << 1 << false << L{10, 10, 20, 20} << 15 << "10..10 19..19" << 15 << "10..10 19..19";
+        QTest::newRow("rectangle filled")
+            << "rectangle"
+            << "solid" << 1 << true << L{10, 10, 20, 20} << 15 << "10..19" << 12 << "10..19";
+        QTest::newRow("rectangle null pen")
+            << "rectangle"
+            << "null" << 0 << true << L{10, 10, 20, 20} << 15 << "10..19" << 19 << "10..19";
+        QTest::newRow("rectangle 2px")
+            << "rectangle"
+            << "solid" << 2 << false << L{10, 10, 20, 20} << 15 << "9..10 18..19" << 15 << "9..10 18..19";
+        QTest::newRow("rectangle 3px")
+            << "rectangle"
+            << "solid" << 3 << false << L{10, 10, 20, 20} << 15 << "9..11 18..20" << 15 << "9..11 18..20";
+        QTest::newRow("rectangle 5px")
+            << "rectangle"
+            << "solid" << 5 << false << L{10, 10, 30, 30} << 20 << "8..12 27..31" << 20 << "8..12 27..31";
+        QTest::newRow("rectangle inside frame 5px")
+            << "rectangle"
+            << "inside" << 5 << false << L{10, 10, 30, 30} << 20 << "10..14 25..29" << 20 << "10..14 25..29";
+        QTest::newRow("rectangle reversed corners")
+            << "rectangle"
+            << "solid" << 1 << true << L{20, 20, 10, 10} << 15 << "10..19" << 15 << "10..19";
+        QTest::newRow("rectangle dotted")
+            << "rectangle"
+            << "dot" << 1 << false << L{10, 10, 30, 30} << 10 << "10..12 16..18 22..24 28..29" << 40 << "";
+        QTest::newRow("line 1px leaves out end")
+            << "line"
+            << "solid" << 1 << false << L{10, 20, 30, 20} << 20 << "10..29" << 30 << "";
+        QTest::newRow("line 1px backwards")
+            << "line"
+            << "solid" << 1 << false << L{30, 20, 10, 20} << 20 << "11..30" << 10 << "";
+        QTest::newRow("line 1px diagonal")
+            << "line"
+            << "solid" << 1 << false << L{10, 10, 20, 20} << 15 << "15..15" << 20 << "";
+        QTest::newRow("line 2px") << "line"
+                                  << "solid" << 2 << false << L{10, 20, 30, 20} << 20 << "9..30" << 20
+                                  << "19..20";
+        QTest::newRow("line inside frame 2px")
+            << "line"
+            << "inside" << 2 << false << L{10, 20, 30, 20} << 20 << "9..30" << 20 << "19..20";
+        QTest::newRow("line 3px centred")
+            << "line"
+            << "solid" << 3 << false << L{10, 20, 30, 20} << 20 << "9..31" << 20 << "19..21";
+        QTest::newRow("line 5px vertical")
+            << "line"
+            << "solid" << 5 << false << L{20, 10, 20, 40} << 25 << "18..22" << 20 << "8..42";
+        QTest::newRow("line dotted") << "line"
+                                     << "dot" << 1 << false << L{10, 20, 40, 20} << 20
                                      << "10..12 16..18 22..24 28..30 34..36" << 20 << "";
-        QTest::newRow("line null pen") << "line" << "null" << 0 << false << L{10, 20, 40, 20} << 20 << ""
-                                       << 20 << "";
-        QTest::newRow("ellipse 1px") << "ellipse" << "solid" << 1 << false << L{10, 10, 31, 31} << 20
-                                     << "10..10 30..30" << 20 << "10..10 30..30";
-        QTest::newRow("ellipse filled") << "ellipse" << "solid" << 1 << true << L{10, 10, 31, 31} << 20
-                                        << "10..30" << 20 << "10..30";
-        QTest::newRow("ellipse 3px") << "ellipse" << "solid" << 3 << false << L{10, 10, 41, 41} << 25
-                                     << "9..11 39..41" << 25 << "9..11 39..41";
-        QTest::newRow("ellipse inside frame 5px") << "ellipse" << "inside" << 5 << false << L{10, 10, 41, 41}
-                                                  << 25 << "10..14 36..40" << 25 << "10..14 36..40";
-        QTest::newRow("ellipse even box") << "ellipse" << "solid" << 1 << true << L{10, 10, 30, 30} << 19
-                                          << "10..29" << 20 << "10..29";
+        QTest::newRow("line null pen") << "line"
+                                       << "null" << 0 << false << L{10, 20, 40, 20} << 20 << "" << 20 << "";
+        QTest::newRow("ellipse 1px") << "ellipse"
+                                     << "solid" << 1 << false << L{10, 10, 31, 31} << 20 << "10..10 30..30"
+                                     << 20 << "10..10 30..30";
+        QTest::newRow("ellipse filled")
+            << "ellipse"
+            << "solid" << 1 << true << L{10, 10, 31, 31} << 20 << "10..30" << 20 << "10..30";
+        QTest::newRow("ellipse 3px") << "ellipse"
+                                     << "solid" << 3 << false << L{10, 10, 41, 41} << 25 << "9..11 39..41"
+                                     << 25 << "9..11 39..41";
+        QTest::newRow("ellipse inside frame 5px")
+            << "ellipse"
+            << "inside" << 5 << false << L{10, 10, 41, 41} << 25 << "10..14 36..40" << 25 << "10..14 36..40";
+        QTest::newRow("ellipse even box")
+            << "ellipse"
+            << "solid" << 1 << true << L{10, 10, 30, 30} << 19 << "10..29" << 20 << "10..29";
         // The quarter from three o'clock counter-clockwise to twelve: the top-right quarter.
-        QTest::newRow("pie radial lines") << "pie" << "solid" << 1 << true
-                                          << L{10, 10, 51, 51, 50, 30, 30, 10} << 30 << "30..50" << 30
-                                          << "10..30";
-        QTest::newRow("pie upper half") << "pie" << "solid" << 1 << true << L{10, 10, 51, 51, 50, 30, 10, 30}
-                                        << 40 << "" << 30 << "10..30";
+        QTest::newRow("pie radial lines")
+            << "pie"
+            << "solid" << 1 << true << L{10, 10, 51, 51, 50, 30, 30, 10} << 30 << "30..50" << 30 << "10..30";
+        QTest::newRow("pie upper half")
+            << "pie"
+            << "solid" << 1 << true << L{10, 10, 51, 51, 50, 30, 10, 30} << 40 << "" << 30 << "10..30";
         // Pixels on a radial line belong to the slice below it.
-        QTest::newRow("pie lower half") << "pie" << "null" << 0 << true << L{10, 10, 51, 51, 10, 30, 50, 30}
-                                        << 20 << "" << 30 << "30..50";
-        QTest::newRow("polygon triangle") << "polygon" << "solid" << 1 << true
-                                          << L{10, 10, 30, 10, 10, 30} << 20 << "10..20" << 29 << "10..11";
-        QTest::newRow("polygon square fill") << "polygon" << "null" << 0 << true
-                                             << L{10, 10, 20, 10, 20, 20, 10, 20} << 15 << "10..19" << 15
-                                             << "10..19";
-        QTest::newRow("polygon square outline") << "polygon" << "solid" << 1 << false
-                                                << L{10, 10, 20, 10, 20, 20, 10, 20} << 15 << "10..10 20..20"
-                                                << 15 << "10..10 20..20";
+        QTest::newRow("pie lower half")
+            << "pie"
+            << "null" << 0 << true << L{10, 10, 51, 51, 10, 30, 50, 30} << 20 << "" << 30 << "30..50";
+        QTest::newRow("polygon triangle")
+            << "polygon"
+            << "solid" << 1 << true << L{10, 10, 30, 10, 10, 30} << 20 << "10..20" << 29 << "10..11";
+        QTest::newRow("polygon square fill")
+            << "polygon"
+            << "null" << 0 << true << L{10, 10, 20, 10, 20, 20, 10, 20} << 15 << "10..19" << 15 << "10..19";
+        QTest::newRow("polygon square outline") << "polygon"
+                                                << "solid" << 1 << false << L{10, 10, 20, 10, 20, 20, 10, 20}
+                                                << 15 << "10..10 20..20" << 15 << "10..10 20..20";
     }
 
     void shapes()
@@ -216,8 +235,7 @@ private slots:
                 dc.polygon(points);
             }
         }
-        if (QTest::currentTestFailed())
-            return;
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(rowRuns(image, row), rowExpected);
         QCOMPARE(columnRuns(image, column), columnExpected);
     }
@@ -295,7 +313,8 @@ private slots:
             const QPoint ends[] = {{50, 30}, {30, 10}, {10, 30}, {30, 50}};
             for (int i = 0; i < 4; ++i) {
                 dc.selectBrush(Brush::solid(QColor::fromHsv(i * 90, 255, 255)));
-                dc.pie(10, 10, 51, 51, ends[i].x(), ends[i].y(), ends[(i + 1) % 4].x(), ends[(i + 1) % 4].y());
+                dc.pie(10, 10, 51, 51, ends[i].x(), ends[i].y(), ends[(i + 1) % 4].x(),
+                       ends[(i + 1) % 4].y());
             }
         }
         {
@@ -457,7 +476,8 @@ private slots:
             dc.selectFont(FontSpec{QStringLiteral("Arial"), 20});
             dc.setBackgroundColour(Qt::yellow);
             dc.setBackgroundMode(BackgroundMode::Transparent);
-            dc.drawText(QStringLiteral("Abcde"), QRect(0, 0, 200, 60), dt::Center | dt::VCenter | dt::SingleLine);
+            dc.drawText(QStringLiteral("Abcde"), QRect(0, 0, 200, 60),
+                        dt::Center | dt::VCenter | dt::SingleLine);
         }
         QVERIFY(!inkBounds(image).isEmpty());
         QVERIFY(boundsOf(image, qRgb(255, 255, 0), true).isEmpty());
@@ -546,13 +566,13 @@ private slots:
         QRect diff;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 200; ++x)
-                if (marked.pixel(x, y) != plain.pixel(x, y))
-                    diff |= QRect(x, y, 1, 1);
+                if (marked.pixel(x, y) != plain.pixel(x, y)) diff |= QRect(x, y, 1, 1);
         QVERIFY(diff.height() <= 2);
         QVERIFY(diff.left() <= 2);
         QVERIFY(diff.width() >= 6 && diff.width() < 20);
         QVERIFY(diff.top() > inkBounds(plain).bottom() - 6);
-        QCOMPARE(draw(QStringLiteral("A&&B"), dt::Left), draw(QStringLiteral("A&B"), dt::Left | dt::NoPrefix));
+        QCOMPARE(draw(QStringLiteral("A&&B"), dt::Left),
+                 draw(QStringLiteral("A&B"), dt::Left | dt::NoPrefix));
     }
 
     void underlinedFont()
@@ -612,7 +632,7 @@ private slots:
         QImage b = canvas(200, 40);
         {
             DeviceContext dc(&a);
-            dc.textOut(0, 0, std::string_view("\x8a\xe8\xed"));  // "Ščí" in the code page
+            dc.textOut(0, 0, std::string_view("\x8a\xe8\xed")); // "Ščí" in the code page
         }
         {
             DeviceContext dc(&b);
@@ -750,7 +770,8 @@ private slots:
             QVERIFY2(std::abs(tm.height - 300) <= 2, qPrintable(QString::number(tm.height)));
             dc.selectPen(Pen::solid(9, Qt::black));
             dc.ellipse(1000, 1000, 3000, 3000);
-            dc.drawText("Jan Novák", QRect(0, 0, dc.width(), 1000), dt::Center | dt::VCenter | dt::SingleLine);
+            dc.drawText("Jan Novák", QRect(0, 0, dc.width(), 1000),
+                        dt::Center | dt::VCenter | dt::SingleLine);
         }
         QFile pdf(file);
         QVERIFY(pdf.open(QIODevice::ReadOnly));

@@ -21,8 +21,11 @@ namespace {
 DialogTemplate mainWindowTemplate()
 {
     using K = ControlKind;
-    return {102, "Zorvandel v1.0", {422, 230},
-            ds::Visible | ds::Caption | ds::SystemMenu | ds::SizingBorder | ds::MinimizeBox | ds::MaximizeBox, 160,
+    return {102,
+            "Zorvandel v1.0",
+            {422, 230},
+            ds::Visible | ds::Caption | ds::SystemMenu | ds::SizingBorder | ds::MinimizeBox | ds::MaximizeBox,
+            160,
             {
                 {1007, K::Edit, "", {10, 20, 80, 12}, cs::AutoHScroll | cs::TabStop, 20},
                 {1010, K::Edit, "", {10, 40, 20, 12}, cs::Number | cs::TabStop, 2},
@@ -37,7 +40,11 @@ DialogTemplate mainWindowTemplate()
 DialogTemplate diagramWindowTemplate()
 {
     using K = ControlKind;
-    return {145, "caption", {354, 249}, ds::Popup | ds::Caption | ds::SystemMenu | ds::MinimizeBox, 158,
+    return {145,
+            "caption",
+            {354, 249},
+            ds::Popup | ds::Caption | ds::SystemMenu | ds::MinimizeBox,
+            158,
             {
                 {1032, K::Frame, "", {270, 180, 83, 67}, cs::Border | cs::Sunken},
                 {1033, K::StaticText, "Kruhový diagram", {270, 166, 83, 12}, cs::Centre | cs::Border},
@@ -48,12 +55,19 @@ DialogTemplate diagramWindowTemplate()
 DialogTemplate settingsTemplate()
 {
     using K = ControlKind;
-    return {157, "                       Nastavení programu", {208, 127}, ds::ModalFrame | ds::Caption | ds::SystemMenu, 0,
+    return {157,
+            "                       Nastavení programu",
+            {208, 127},
+            ds::ModalFrame | ds::Caption | ds::SystemMenu,
+            0,
             {
                 {1055, K::CheckBox, "Obrazový", {12, 16, 46, 10}, cs::Flat | cs::TabStop},
                 {1056, K::CheckBox, "Gradientový", {76, 16, 54, 10}, cs::Flat | cs::TabStop},
                 {1057, K::CheckBox, "Jednobarvý", {144, 16, 53, 10}, cs::Flat | cs::TabStop},
-                {1058, K::CheckBox, "Vždy si zapamatovat pozici a velikost okna při ukončení", {8, 49, 189, 10},
+                {1058,
+                 K::CheckBox,
+                 "Vždy si zapamatovat pozici a velikost okna při ukončení",
+                 {8, 49, 189, 10},
                  cs::Flat | cs::TabStop},
                 {1059, K::CheckBox, "Spouštět maximalizovaně", {53, 65, 94, 10}, cs::Flat | cs::TabStop},
                 {IdOk, K::PushButton, "Uložit nastavení", {4, 106, 56, 14}, cs::Flat | cs::DefaultButton},
@@ -66,13 +80,17 @@ DialogTemplate settingsTemplate()
 // The message box's window: nothing but a hidden default OK button.
 DialogTemplate hiddenOkTemplate()
 {
-    return {149, "", {337, 114}, ds::Popup, 0,
+    return {149,
+            "",
+            {337, 114},
+            ds::Popup,
+            0,
             {{IdOk, ControlKind::PushButton, "OK", {315, 7, 15, 14}, cs::DefaultButton | cs::Hidden}}};
 }
 
 class SlotButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
 };
 
@@ -81,7 +99,7 @@ public:
 class TestDialogTemplate : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void mulDivRounding_data()
     {
         QTest::addColumn<int>("a");
@@ -91,11 +109,11 @@ private slots:
         QTest::newRow("422 x 6 / 4") << 422 << 6 << 4 << 633;
         QTest::newRow("230 x 13 / 8") << 230 << 13 << 8 << 374; // 373.75
         QTest::newRow("354 x 6 / 4") << 354 << 6 << 4 << 531;
-        QTest::newRow("249 x 13 / 8") << 249 << 13 << 8 << 405; // 404.625
-        QTest::newRow("half up") << 1 << 6 << 4 << 2;           // 1.5
-        QTest::newRow("half of 13/8") << 4 << 13 << 8 << 7;     // 6.5
-        QTest::newRow("below half") << 3 << 13 << 8 << 5;       // 4.875
-        QTest::newRow("negative half") << -1 << 6 << 4 << -2;   // -1.5, away from zero
+        QTest::newRow("249 x 13 / 8") << 249 << 13 << 8 << 405;  // 404.625
+        QTest::newRow("half up") << 1 << 6 << 4 << 2;            // 1.5
+        QTest::newRow("half of 13/8") << 4 << 13 << 8 << 7;      // 6.5
+        QTest::newRow("below half") << 3 << 13 << 8 << 5;        // 4.875
+        QTest::newRow("negative half") << -1 << 6 << 4 << -2;    // -1.5, away from zero
         QTest::newRow("negative divisor") << 5 << 6 << -4 << -8; // -7.5
         QTest::newRow("zero") << 0 << 13 << 8 << 0;
         QTest::newRow("wide product") << 2000000000 << 3 << 4 << 1500000000;
@@ -157,21 +175,26 @@ private slots:
     void kindsBecomeTheirWidgets()
     {
         using K = ControlKind;
-        const DialogTemplate t{1, "", {200, 200}, ds::Caption, 0,
-                               {
-                                   {10, K::PushButton, "a", {0, 0, 10, 10}},
-                                   {11, K::StaticText, "b", {0, 0, 10, 10}},
-                                   {12, K::Edit, "c", {0, 0, 10, 10}},
-                                   {13, K::Edit, "d", {0, 0, 10, 10}, cs::Multiline | cs::ReadOnly | cs::VScroll},
-                                   {14, K::GroupBox, "e", {0, 0, 10, 10}},
-                                   {15, K::CheckBox, "f", {0, 0, 10, 10}},
-                                   {16, K::CheckBox, "g", {0, 0, 10, 10}, cs::PushLike},
-                                   {17, K::RadioButton, "h", {0, 0, 10, 10}},
-                                   {18, K::ListBox, "", {0, 0, 10, 10}, cs::Sorted},
-                                   {19, K::Frame, "", {0, 0, 10, 10}, cs::Sunken},
-                                   {20, K::ProgressBar, "", {0, 0, 10, 10}, cs::Smooth},
-                                   {21, K::Tree, "", {0, 0, 10, 10}, cs::HasButtons | cs::HasLines},
-                               }};
+        const DialogTemplate t{
+            1,
+            "",
+            {200, 200},
+            ds::Caption,
+            0,
+            {
+                {10, K::PushButton, "a", {0, 0, 10, 10}},
+                {11, K::StaticText, "b", {0, 0, 10, 10}},
+                {12, K::Edit, "c", {0, 0, 10, 10}},
+                {13, K::Edit, "d", {0, 0, 10, 10}, cs::Multiline | cs::ReadOnly | cs::VScroll},
+                {14, K::GroupBox, "e", {0, 0, 10, 10}},
+                {15, K::CheckBox, "f", {0, 0, 10, 10}},
+                {16, K::CheckBox, "g", {0, 0, 10, 10}, cs::PushLike},
+                {17, K::RadioButton, "h", {0, 0, 10, 10}},
+                {18, K::ListBox, "", {0, 0, 10, 10}, cs::Sorted},
+                {19, K::Frame, "", {0, 0, 10, 10}, cs::Sunken},
+                {20, K::ProgressBar, "", {0, 0, 10, 10}, cs::Smooth},
+                {21, K::Tree, "", {0, 0, 10, 10}, cs::HasButtons | cs::HasLines},
+            }};
         TemplateDialog dialog(t);
         QCOMPARE(dialog.control<QPushButton>(10)->text(), QStringLiteral("a"));
         QCOMPARE(dialog.control<QLabel>(11)->text(), QStringLiteral("b"));
@@ -319,7 +342,11 @@ private slots:
     void radioButtonsGroupByTheGroupStyle()
     {
         using K = ControlKind;
-        const DialogTemplate t{1, "", {200, 100}, ds::Caption, 0,
+        const DialogTemplate t{1,
+                               "",
+                               {200, 100},
+                               ds::Caption,
+                               0,
                                {
                                    {1, K::RadioButton, "a", {0, 0, 50, 10}, cs::Group},
                                    {2, K::RadioButton, "b", {0, 10, 50, 10}},
@@ -361,8 +388,7 @@ private slots:
         const QImage image = dialog.grab().toImage();
         QCOMPARE(image.size(), QSize(312, 206));
         const QString out = qEnvironmentVariable("ZV_SAVE_PICTURES");
-        if (!out.isEmpty())
-            image.save(out + QStringLiteral("/dialog_157.png"));
+        if (!out.isEmpty()) image.save(out + QStringLiteral("/dialog_157.png"));
         // The check box at its place shows its text: some pixels differ from the dialog's background.
         const QRect place = dialog.control(1058)->geometry();
         const QRgb background = image.pixel(2, 200);

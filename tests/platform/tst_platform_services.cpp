@@ -20,7 +20,7 @@ namespace {
 
 // Sets an environment variable for one scope.
 class EnvironmentGuard {
-public:
+  public:
     EnvironmentGuard(const char *name, const QByteArray &value)
         : mName(name), mHad(qEnvironmentVariableIsSet(name)), mOld(qgetenv(name))
     {
@@ -37,7 +37,7 @@ public:
             qunsetenv(mName);
     }
 
-private:
+  private:
     const char *mName;
     bool mHad;
     QByteArray mOld;
@@ -48,8 +48,7 @@ void answerNextBox(QString *title, QString *text, QMessageBox::StandardButton bu
 {
     QTimer::singleShot(0, [=] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+        if (!box) return;
         *title = box->windowTitle();
         *text = box->text();
         if (QAbstractButton *b = box->button(button))
@@ -63,16 +62,16 @@ void answerNextBox(QString *title, QString *text, QMessageBox::StandardButton bu
 
 class UrlCatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     QList<QUrl> urls;
-public slots:
+  public slots:
     void open(const QUrl &url) { urls << url; }
 };
 
 class TestPlatformServices : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup()
     {
         setShellOpenHook({});
@@ -235,7 +234,8 @@ private slots:
             return 42;
         });
         QCOMPARE(showHelp(), 42);
-        const QString expected = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_platform_services.html");
+        const QString expected =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/tst_platform_services.html");
         QCOMPARE(helpDocumentPath(), expected);
         QCOMPARE(asked, QStringList{expected});
     }
@@ -260,7 +260,8 @@ private slots:
         });
         QWidget owner;
         QCOMPARE(messageBox(&owner, "Opravdu chcete ukončit program ?", "", mb::OkCancel), IdCancel);
-        QCOMPARE(messageBox(nullptr, std::string_view("\x8aipka"), std::string_view("Pozor"), mb::Ok | mb::IconExclamation),
+        QCOMPARE(messageBox(nullptr, std::string_view("\x8aipka"), std::string_view("Pozor"),
+                            mb::Ok | mb::IconExclamation),
                  IdCancel);
         QCOMPARE(seen.size(), 2);
         QCOMPARE(seen[0].parent, &owner);
@@ -310,8 +311,7 @@ private slots:
         QFETCH(unsigned, type);
         QFETCH(int, expected);
         QTimer::singleShot(0, [] {
-            if (QWidget *box = QApplication::activeModalWidget())
-                QTest::keyClick(box, Qt::Key_Escape);
+            if (QWidget *box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
         });
         QCOMPARE(messageBox(nullptr, "text", "CPicture Error", type | mb::IconError), expected);
     }
