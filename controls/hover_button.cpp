@@ -3,6 +3,7 @@
 #include "controls/widget_font.h"
 #include "platform/device_context.h"
 #include "platform/qt_text.h"
+#include "res/built_in_pictures.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -102,6 +103,11 @@ void HoverButton::setIcon(const QPixmap &hover, const QPixmap &normal)
     mHoverIcon = hover;
     mNormalIcon = normal.isNull() ? hover : normal;
     repaint();
+}
+
+void HoverButton::setIcon(int hoverId, int normalId)
+{
+    setIcon(iconPixmap(hoverId), normalId > 0 ? iconPixmap(normalId) : QPixmap());
 }
 
 void HoverButton::setTooltipText(std::string_view text, bool activate)

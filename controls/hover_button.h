@@ -44,6 +44,8 @@ public:
     // The icon shown while hovered or pressed, and the one shown otherwise (the same when none).
     // The icon size is the hover icon's.
     void setIcon(const QPixmap &hover, const QPixmap &normal = QPixmap());
+    // The same with the program's icon resources at their natural size; 0 for no normal icon.
+    void setIcon(int hoverId, int normalId = 0);
     QPixmap hoverIcon() const { return mHoverIcon; }
     QPixmap normalIcon() const { return mNormalIcon; }
     // Windows-1250 text; an inactive tooltip keeps its text but does not show.

@@ -2,7 +2,9 @@
 #include "core/cp1250.h"
 #include "pixels.h"
 #include "platform/dialog_template.h"
+#include "res/built_in_pictures.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace zv;
@@ -399,6 +401,47 @@ private slots:
         QTest::mouseMove(w.neighbour, QPoint(5, 5));
         QTRY_VERIFY(!b.isMouseOver());
         QCOMPARE(pixels::count(w.picture(), pixels::is(qRgb(0, 255, 0))), 256);
+    }
+
+    void iconsFromTheResources()
+    {
+        Window w{QString()};
+        QVERIFY(w.ready());
+        HoverButton &b = *w.button;
+        b.resize(40, 40);
+        b.setNormalBackground(QColor(1, 2, 3));
+        b.setHoverBackground(QColor(1, 2, 3));
+        b.setIcon(143, 142);
+        const QPixmap hover = iconPixmap(143);
+        const QPixmap normal = iconPixmap(142);
+        QVERIFY(!hover.isNull());
+        QVERIFY(!normal.isNull());
+        QCOMPARE(b.hoverIcon().size(), hover.size());
+        QVERIFY(b.normalIcon().toImage() == normal.toImage());
+        // The normal icon is drawn centred, as it is.
+        const QImage expected = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage back(b.size(), QImage::Format_ARGB32);
+        back.fill(QColor(1, 2, 3));
+        {
+            QPainter p(&back);
+            p.drawImage((40 - expected.width()) / 2, (40 - expected.height()) / 2, expected);
+        }
+        const QImage got = w.picture();
+        const QImage want = back.convertToFormat(QImage::Format_RGB32);
+        // Blending the icon's soft edge may round a step apart.
+        int worst = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const QRgb a = got.pixel(x, y);
+                const QRgb e = want.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                  std::abs(qBlue(a) - qBlue(e))});
+            }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        QCOMPARE(pixels::boundingBox(got, [](QRgb p) { return p != 0x010203; }),
+                 pixels::boundingBox(want, [](QRgb p) { return p != 0x010203; }));
+        b.setIcon(138);
+        QVERIFY(b.normalIcon().toImage() == iconPixmap(138).toImage());
     }
 
     void tooltip()
