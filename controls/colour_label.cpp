@@ -132,8 +132,7 @@ QRect ColourLabel::clientRect() const
 
 FontSpec &ColourLabel::fontDescription()
 {
-    if (!mFont)
-        mFont = fontSpecOf(font(), logicalDpiY());
+    if (!mFont) mFont = fontSpecOf(font(), logicalDpiY());
     return *mFont;
 }
 
@@ -164,8 +163,7 @@ unsigned ColourLabel::textFlags() const
         flags = dt::Left | dt::WordBreak;
     if (align & Qt::AlignVCenter) {
         flags = (flags & ~dt::Right) | dt::Center;
-        if (!text().contains(QLatin1String("\r\n")))
-            flags |= dt::VCenter | dt::SingleLine;
+        if (!text().contains(QLatin1String("\r\n"))) flags |= dt::VCenter | dt::SingleLine;
     }
     return flags;
 }
@@ -173,8 +171,7 @@ unsigned ColourLabel::textFlags() const
 void ColourLabel::gradientFill(DeviceContext &dc, const QRect &area, QColor from, QColor to)
 {
     const int width = area.width();
-    if (width <= 0 || area.height() <= 0)
-        return;
+    if (width <= 0 || area.height() <= 0) return;
     const int bands = std::min(100, width);
     const int divisor = bands < 2 ? 1 : bands;
     const QColor a = from.toRgb();
@@ -190,7 +187,8 @@ void ColourLabel::gradientFill(DeviceContext &dc, const QRect &area, QColor from
     int left = area.x();
     for (int i = 0; i < bands; ++i) {
         const int right = i == bands - 1 ? end : left + bandWidth;
-        dc.fillRect(QRect(left, area.y(), right - left, area.height()), QColor(red / 256, green / 256, blue / 256));
+        dc.fillRect(QRect(left, area.y(), right - left, area.height()),
+                    QColor(red / 256, green / 256, blue / 256));
         red += stepRed;
         green += stepGreen;
         blue += stepBlue;
@@ -206,12 +204,10 @@ void ColourLabel::paintEvent(QPaintEvent *)
         dc.frameRect(frame, palette().color(QPalette::Shadow));
         frame.adjust(1, 1, -1, -1);
     }
-    if (isSunken())
-        dc.draw3dRect(frame, palette().color(QPalette::Dark), palette().color(QPalette::Light));
+    if (isSunken()) dc.draw3dRect(frame, palette().color(QPalette::Dark), palette().color(QPalette::Light));
 
     const QRect client = clientRect();
-    if (client.isEmpty())
-        return;
+    if (client.isEmpty()) return;
     dc.setClipRect(client);
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextColour(textColour());

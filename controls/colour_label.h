@@ -20,7 +20,7 @@ namespace zv {
 class ColourLabel : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     explicit ColourLabel(QWidget *parent = nullptr);
     explicit ColourLabel(std::string_view text, QWidget *parent = nullptr);
 
@@ -58,10 +58,10 @@ public:
     // At most 100 bands of equal width (the last one takes the rest) from `from` to `to`.
     static void gradientFill(DeviceContext &dc, const QRect &area, QColor from, QColor to);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     FontSpec &fontDescription();
     ColourLabel &fontChanged();
     void updateFrame();

@@ -25,29 +25,25 @@ HoverButton::HoverButton(const QString &text, QWidget *parent) : HoverButton(par
 void HoverButton::setNormalBackground(QColor colour, bool repaint)
 {
     mNormalBackground = colour;
-    if (repaint)
-        update();
+    if (repaint) update();
 }
 
 void HoverButton::setNormalText(QColor colour, bool repaint)
 {
     mNormalText = colour;
-    if (repaint)
-        update();
+    if (repaint) update();
 }
 
 void HoverButton::setHoverBackground(QColor colour, bool repaint)
 {
     mHoverBackground = colour;
-    if (repaint)
-        update();
+    if (repaint) update();
 }
 
 void HoverButton::setHoverText(QColor colour, bool repaint)
 {
     mHoverText = colour;
-    if (repaint)
-        update();
+    if (repaint) update();
 }
 
 QColor HoverButton::normalBackground() const
@@ -73,15 +69,13 @@ QColor HoverButton::hoverText() const
 void HoverButton::setFlat(bool on)
 {
     mFlat = on;
-    if (!on)
-        mMouseOver = false;
+    if (!on) mMouseOver = false;
     update();
 }
 
 void HoverButton::setIconPlacement(int placement)
 {
-    if (placement >= IconLeft && placement <= IconRight)
-        mIconPlacement = placement;
+    if (placement >= IconLeft && placement <= IconRight) mIconPlacement = placement;
     update();
 }
 
@@ -94,8 +88,7 @@ void HoverButton::setShowText(bool on)
 void HoverButton::setFlatFocus(bool on, bool repaint)
 {
     mDrawFlatFocus = on;
-    if (repaint)
-        update();
+    if (repaint) update();
 }
 
 void HoverButton::setIcon(const QPixmap &hover, const QPixmap &normal)
@@ -119,18 +112,15 @@ void HoverButton::setTooltipText(std::string_view text, bool activate)
 void HoverButton::drawTransparent(bool repaint)
 {
     mTransparent = true;
-    if (repaint)
-        update();
+    if (repaint) update();
 }
 
 void HoverButton::pointerAt(bool inside, bool leftButtonDown)
 {
-    if (!isFlat())
-        return;
+    if (!isFlat()) return;
     if (inside) {
         // A drag that began elsewhere does not light the button, nor does an inactive program.
-        if (mMouseOver || leftButtonDown || !QApplication::activeWindow())
-            return;
+        if (mMouseOver || leftButtonDown || !QApplication::activeWindow()) return;
         mMouseOver = true;
         update();
     } else if (mMouseOver) {
@@ -191,8 +181,7 @@ void HoverButton::paintEvent(QPaintEvent *)
     }
 
     const QColor background = hot ? hoverBackground() : normalBackground();
-    if (!mTransparent)
-        dc.fillRect(item, background);
+    if (!mTransparent) dc.fillRect(item, background);
 
     const int l = item.x();
     const int t = item.y();
@@ -241,13 +230,13 @@ void HoverButton::paintEvent(QPaintEvent *)
             break;
         case IconRight:
             if (!caption.isEmpty()) {
-                captionRect = QRect(3, captionRect.y(), captionRect.width() - iconWidth - 6, captionRect.height());
+                captionRect =
+                    QRect(3, captionRect.y(), captionRect.width() - iconWidth - 6, captionRect.height());
                 at.setX(width() - iconWidth - 3);
             }
             break;
         }
-        if (pressed)
-            at += QPoint(1, 1);
+        if (pressed) at += QPoint(1, 1);
         QPixmap icon = hot ? mHoverIcon : mNormalIcon;
         if (disabled) {
             QStyleOption option;
@@ -263,8 +252,7 @@ void HoverButton::paintEvent(QPaintEvent *)
         QRect textRect(captionRect.x() + (captionRect.width() - measured.width()) / 2,
                        captionRect.y() + (captionRect.height() - measured.height()) / 2, measured.width(),
                        measured.height());
-        if (pressed)
-            textRect.translate(1, 1);
+        if (pressed) textRect.translate(1, 1);
         if (disabled) {
             // Greyed as an embossed text: a highlight copy beneath and to the right of a shadow one.
             dc.setTextColour(pal.color(QPalette::Light));
@@ -277,8 +265,7 @@ void HoverButton::paintEvent(QPaintEvent *)
         dc.drawText(caption, textRect, dt::SingleLine);
     }
 
-    if (focused && (!flat || mDrawFlatFocus))
-        dc.drawFocusRect(item.adjusted(3, 3, -3, -3));
+    if (focused && (!flat || mDrawFlatFocus)) dc.drawFocusRect(item.adjusted(3, 3, -3, -3));
 }
 
 } // namespace zv

@@ -13,7 +13,7 @@ namespace zv {
 class HoverButton : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     enum IconPlacement { IconLeft = 0, IconAbove = 1, IconRight = 2 };
 
     explicit HoverButton(QWidget *parent = nullptr);
@@ -57,7 +57,7 @@ public:
 
     bool isMouseOver() const { return mMouseOver; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
@@ -65,7 +65,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-private:
+  private:
     void pointerAt(bool inside, bool leftButtonDown);
 
     QColor mNormalBackground;

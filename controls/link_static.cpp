@@ -52,16 +52,14 @@ QColor LinkStatic::hoverColour() const
 void LinkStatic::setUrl(std::string_view url)
 {
     mUrl = std::string(url);
-    if (text().isEmpty())
-        QLabel::setText(toQString(mUrl));
+    if (text().isEmpty()) QLabel::setText(toQString(mUrl));
     fitToText();
     setToolTip(toQString(mUrl));
 }
 
 void LinkStatic::setUnderline(int mode)
 {
-    if (mode == mUnderlineMode)
-        return;
+    if (mode == mUnderlineMode) return;
     mUnderlined = mode == UnderlineAlways;
     mUnderlineMode = mode;
     update();
@@ -86,15 +84,13 @@ void LinkStatic::setAutoSize(bool on)
 
 QColor LinkStatic::currentColour() const
 {
-    if (mOver)
-        return hoverColour();
+    if (mOver) return hoverColour();
     return mVisited ? mVisitedColour : mLinkColour;
 }
 
 void LinkStatic::fitToText()
 {
-    if (!mAutoSize)
-        return;
+    if (!mAutoSize) return;
     QImage scratch(1, 1, QImage::Format_RGB32);
     QSize extent;
     {
@@ -113,15 +109,16 @@ void LinkStatic::fitToText()
     else if (alignment() & Qt::AlignRight)
         left = old.x() + old.width() - newWidth;
     int top = old.y();
-    if (alignment() & Qt::AlignVCenter)
-        top = old.y() + (old.height() - newHeight) / 2;
+    if (alignment() & Qt::AlignVCenter) top = old.y() + (old.height() - newHeight) / 2;
     setGeometry(left, top, newWidth, newHeight);
 }
 
 unsigned LinkStatic::textFlags() const
 {
     const Qt::Alignment align = alignment();
-    unsigned flags = (align & Qt::AlignHCenter) ? dt::Center : (align & Qt::AlignRight) ? dt::Right : dt::Left;
+    unsigned flags = (align & Qt::AlignHCenter) ? dt::Center
+                     : (align & Qt::AlignRight) ? dt::Right
+                                                : dt::Left;
     if (align & Qt::AlignVCenter)
         flags |= dt::VCenter | dt::SingleLine;
     else if (wordWrap())
@@ -145,8 +142,7 @@ void LinkStatic::mouseMoveEvent(QMouseEvent *event)
 {
     if (!mOver) {
         mOver = true;
-        if (mUnderlineMode == UnderlineHover)
-            mUnderlined = true;
+        if (mUnderlineMode == UnderlineHover) mUnderlined = true;
         update();
         mHoverTimer.start(HoverInterval, this);
     }
@@ -159,12 +155,10 @@ void LinkStatic::timerEvent(QTimerEvent *event)
         QLabel::timerEvent(event);
         return;
     }
-    if (rect().contains(mapFromGlobal(QCursor::pos())))
-        return;
+    if (rect().contains(mapFromGlobal(QCursor::pos()))) return;
     mOver = false;
     mHoverTimer.stop();
-    if (mUnderlineMode != UnderlineAlways)
-        mUnderlined = false;
+    if (mUnderlineMode != UnderlineAlways) mUnderlined = false;
     update();
 }
 
@@ -183,8 +177,7 @@ void LinkStatic::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && mPressed) {
         mPressed = false;
         event->accept();
-        if (rect().contains(event->position().toPoint()))
-            click();
+        if (rect().contains(event->position().toPoint())) click();
         return;
     }
     QLabel::mouseReleaseEvent(event);
@@ -213,8 +206,8 @@ int LinkStatic::openUrl(std::string_view url)
 void LinkStatic::reportOpenError(int code)
 {
     const std::string message = "Unable to open hyperlink:\n\n" + openErrorText(code);
-    messageBox(window(), QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())), QString(),
-               mb::Ok | mb::IconExclamation);
+    messageBox(window(), QString::fromLatin1(message.data(), static_cast<qsizetype>(message.size())),
+               QString(), mb::Ok | mb::IconExclamation);
 }
 
 std::string LinkStatic::openErrorText(int code)
@@ -241,7 +234,8 @@ std::string LinkStatic::openErrorText(int code)
     case 29:
         return "The DDE transaction failed.";
     case 30:
-        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being processed.";
+        return "The DDE transaction could not\nbe completed because other DDE transactions\nwere being "
+               "processed.";
     case 31:
         return "There is no application associated\nwith the given filename extension.";
     case 32:

@@ -17,7 +17,7 @@ namespace zv {
 class LinkStatic : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     enum UnderlineMode { UnderlineHover = -1, UnderlineNever = 0, UnderlineAlways = 1 };
 
     explicit LinkStatic(QWidget *parent = nullptr);
@@ -59,18 +59,18 @@ public:
     // How long the pointer watch waits between its looks.
     static constexpr int HoverInterval = 100;
 
-signals:
+  signals:
     // After every click, with the result of opening the address.
     void opened(int result);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
-private:
+  private:
     void click();
     void reportOpenError(int code);
     unsigned textFlags() const;

@@ -64,8 +64,7 @@ void TextProgressCtrl::setGradientColours(QColor first, QColor second)
 
 bool TextProgressCtrl::setGradientColours(const std::vector<QColor> &colours)
 {
-    if (colours.size() < 2)
-        return false;
+    if (colours.size() < 2) return false;
     mGradientColours = colours;
     return true;
 }
@@ -79,15 +78,13 @@ void TextProgressCtrl::setShowPercent(bool on)
 QRect TextProgressCtrl::barArea() const
 {
     QRect client = rect();
-    if (mBorder)
-        client.adjust(1, 1, -1, -1);
+    if (mBorder) client.adjust(1, 1, -1, -1);
     return client.marginsRemoved(mBorders);
 }
 
 QString TextProgressCtrl::text() const
 {
-    if (mTextMode == NoText)
-        return {};
+    if (mTextMode == NoText) return {};
     const int lower = minimum();
     const int upper = maximum();
     const int position = value();
@@ -133,8 +130,7 @@ void TextProgressCtrl::paintEvent(QPaintEvent *)
     const int lower = minimum();
     const int upper = maximum();
     const int position = value();
-    if (position < lower || position > upper || area.isEmpty())
-        return;
+    if (position < lower || position > upper || area.isEmpty()) return;
 
     const int length = orientation() == Qt::Vertical ? area.height() : area.width();
     const Span full{0, length};
@@ -143,8 +139,7 @@ void TextProgressCtrl::paintEvent(QPaintEvent *)
         bar.end = static_cast<int>(static_cast<long double>(position - lower) * length / (upper - lower));
 
     if (mBarBrush) {
-        if (bar.end > bar.start)
-            dc.painter().fillRect(toClient(area, bar), *mBarBrush);
+        if (bar.end > bar.start) dc.painter().fillRect(toClient(area, bar), *mBarBrush);
     } else {
         drawMultiGradient(dc, area, full, bar);
     }
@@ -157,19 +152,18 @@ void TextProgressCtrl::drawMultiGradient(DeviceContext &dc, const QRect &area, S
     const float segmentWidth = static_cast<float>(span.end - span.start) / static_cast<float>(segments);
     for (int i = 0; i < segments; ++i) {
         const int start = span.start + static_cast<int>(static_cast<float>(i) * segmentWidth);
-        const int end =
-            i == segments - 1 ? span.end : span.start + static_cast<int>(static_cast<float>(i + 1) * segmentWidth);
-        if (end < clip.start)
-            continue;
+        const int end = i == segments - 1
+                            ? span.end
+                            : span.start + static_cast<int>(static_cast<float>(i + 1) * segmentWidth);
+        if (end < clip.start) continue;
         drawGradient(dc, area, {start, end}, clip, mGradientColours[static_cast<std::size_t>(i)],
                      mGradientColours[static_cast<std::size_t>(i) + 1]);
-        if (end >= clip.end)
-            break;
+        if (end >= clip.end) break;
     }
 }
 
-void TextProgressCtrl::drawGradient(DeviceContext &dc, const QRect &area, Span segment, Span clip, QColor from,
-                                    QColor to) const
+void TextProgressCtrl::drawGradient(DeviceContext &dc, const QRect &area, Span segment, Span clip,
+                                    QColor from, QColor to) const
 {
     const QColor a = from.toRgb();
     const QColor b = to.toRgb();
@@ -179,30 +173,28 @@ void TextProgressCtrl::drawGradient(DeviceContext &dc, const QRect &area, Span s
     const int width = segment.end - segment.start;
     int steps = std::min(std::max({std::abs(dr), std::abs(dg), std::abs(db)}), width);
     // A display of few colours shows one band rather than a dithered mess.
-    if (steps < 1 || dc.bitsPerPixel() < 8)
-        steps = 1;
+    if (steps < 1 || dc.bitsPerPixel() < 8) steps = 1;
     const float bandWidth = static_cast<float>(width) / static_cast<float>(steps);
     for (int i = 0; i < steps; ++i) {
         const int start = segment.start + static_cast<int>(static_cast<float>(i) * bandWidth);
-        const int end = i == steps - 1 ? segment.end
-                                       : segment.start + static_cast<int>(static_cast<float>(i + 1) * bandWidth);
-        if (end <= clip.start)
-            continue;
+        const int end = i == steps - 1
+                            ? segment.end
+                            : segment.start + static_cast<int>(static_cast<float>(i + 1) * bandWidth);
+        if (end <= clip.start) continue;
         const Span drawn{std::max(start, clip.start), std::min(end, clip.end)};
         if (drawn.end > drawn.start) {
-            const QColor colour(a.red() + i * dr / steps, a.green() + i * dg / steps, a.blue() + i * db / steps);
+            const QColor colour(a.red() + i * dr / steps, a.green() + i * dg / steps,
+                                a.blue() + i * db / steps);
             dc.fillRect(toClient(area, drawn), colour);
         }
-        if (end >= clip.end)
-            break;
+        if (end >= clip.end) break;
     }
 }
 
 void TextProgressCtrl::drawText(DeviceContext &dc, const QRect &area, Span full, Span bar) const
 {
     const QString shown = text();
-    if (shown.isEmpty())
-        return;
+    if (shown.isEmpty()) return;
     auto scope = dc.scope();
     dc.selectFont(fontSpecOf(font(), logicalDpiY()));
     dc.setBackgroundMode(BackgroundMode::Transparent);

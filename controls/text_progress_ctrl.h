@@ -17,7 +17,7 @@ class DeviceContext;
 class TextProgressCtrl : public QProgressBar {
     Q_OBJECT
 
-public:
+  public:
     enum TextMode { NoText = 0x0, PercentText = 0x100, PositionText = 0x200, FormatOnlyText = 0x300 };
 
     explicit TextProgressCtrl(QWidget *parent = nullptr);
@@ -58,10 +58,10 @@ public:
     // The bar area inside the frame and the margins.
     QRect barArea() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     struct Span {
         int start = 0;
         int end = 0;

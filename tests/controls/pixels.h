@@ -18,7 +18,9 @@ inline QImage render(QWidget &widget)
     if (!folder.isEmpty()) {
         static int counter = 0;
         QDir().mkpath(folder);
-        image.save(QStringLiteral("%1/%2-%3.png").arg(folder, widget.objectName()).arg(++counter, 3, 10, QChar('0')));
+        image.save(QStringLiteral("%1/%2-%3.png")
+                       .arg(folder, widget.objectName())
+                       .arg(++counter, 3, 10, QChar('0')));
     }
     return image;
 }
@@ -36,25 +38,21 @@ inline QRgb at(const QImage &image, int x, int y)
 // The smallest rectangle holding every pixel that passes the test; empty when none does.
 inline QRect boundingBox(const QImage &image, const std::function<bool(QRgb)> &test, QRect within = QRect())
 {
-    if (within.isNull())
-        within = image.rect();
+    if (within.isNull()) within = image.rect();
     QRect box;
     for (int y = within.top(); y <= within.bottom(); ++y)
         for (int x = within.left(); x <= within.right(); ++x)
-            if (test(at(image, x, y)))
-                box |= QRect(x, y, 1, 1);
+            if (test(at(image, x, y))) box |= QRect(x, y, 1, 1);
     return box;
 }
 
 inline int count(const QImage &image, const std::function<bool(QRgb)> &test, QRect within = QRect())
 {
-    if (within.isNull())
-        within = image.rect();
+    if (within.isNull()) within = image.rect();
     int n = 0;
     for (int y = within.top(); y <= within.bottom(); ++y)
         for (int x = within.left(); x <= within.right(); ++x)
-            if (test(at(image, x, y)))
-                ++n;
+            if (test(at(image, x, y))) ++n;
     return n;
 }
 
@@ -84,13 +82,13 @@ inline std::vector<Run> runs(const QImage &image, int y, int x0, int x1)
 }
 
 // The pixels that pass the test, as a set of points shifted by the offset.
-inline std::vector<QPoint> points(const QImage &image, const std::function<bool(QRgb)> &test, QPoint offset = {})
+inline std::vector<QPoint> points(const QImage &image, const std::function<bool(QRgb)> &test,
+                                  QPoint offset = {})
 {
     std::vector<QPoint> out;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (test(at(image, x, y)))
-                out.push_back(QPoint(x, y) + offset);
+            if (test(at(image, x, y))) out.push_back(QPoint(x, y) + offset);
     return out;
 }
 

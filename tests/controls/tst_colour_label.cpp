@@ -2,8 +2,8 @@
 #include "controls/widget_font.h"
 #include "core/cp1250.h"
 #include "pixels.h"
-#include "platform/dialog_template.h"
 #include "platform/device_context.h"
+#include "platform/dialog_template.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -45,7 +45,7 @@ ColourLabel *plainLabel(QWidget *parent, const QString &text, QSize size)
 class TestColourLabel : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void gradientBands_data()
     {
         QTest::addColumn<int>("width");
@@ -113,7 +113,8 @@ private slots:
     {
         ColourLabel label;
         label.resize(30, 10);
-        QCOMPARE(pixels::at(pixels::render(label), 15, 5), label.palette().color(QPalette::Button).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(pixels::render(label), 15, 5),
+                 label.palette().color(QPalette::Button).rgb() & 0xffffff);
         label.setBackgroundColour(QColor(10, 20, 30));
         QCOMPARE(pixels::at(pixels::render(label), 15, 5), pixels::rgb(10, 20, 30));
         QVERIFY(label.hasSolidBackground());
@@ -310,11 +311,16 @@ private slots:
 
     void templateStylesReachTheLabel()
     {
-        const DialogTemplate dialogTemplate{901, "Popisky", QSize(120, 60), ds::Caption, 0,
+        const DialogTemplate dialogTemplate{901,
+                                            "Popisky",
+                                            QSize(120, 60),
+                                            ds::Caption,
+                                            0,
                                             {{1019, ControlKind::StaticText, "X", QRect(10, 10, 40, 20),
                                               cs::Sunken | cs::Centre | cs::CentreImage}}};
-        TemplateDialog dialog(dialogTemplate, nullptr,
-                              {{1019, [](const ControlTemplate &, QWidget *parent) { return new ColourLabel(parent); }}});
+        TemplateDialog dialog(dialogTemplate, nullptr, {{1019, [](const ControlTemplate &, QWidget *parent) {
+                                                             return new ColourLabel(parent);
+                                                         }}});
         auto *label = dialog.control<ColourLabel>(1019);
         QVERIFY(label);
         QVERIFY(label->isSunken());

@@ -50,7 +50,7 @@ struct Window {
 class TestHoverButton : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void hoverChangesTheColours_data()
     {
         QTest::addColumn<QColor>("normalBackground");
@@ -74,7 +74,8 @@ private slots:
         b.setNormalText(normalText);
         b.setHoverBackground(hoverBackground);
         b.setHoverText(hoverText);
-        const QRgb restText = rgbOf(normalText.isValid() ? normalText : b.palette().color(QPalette::ButtonText));
+        const QRgb restText =
+            rgbOf(normalText.isValid() ? normalText : b.palette().color(QPalette::ButtonText));
         const QRgb hotText = rgbOf(hoverText.isValid() ? hoverText : b.palette().color(QPalette::ButtonText));
 
         auto check = [&](QRgb background, QRgb text) {
@@ -247,7 +248,8 @@ private slots:
             b->setNormalBackground(Red);
             b->setNormalText(White);
         }
-        std::vector<QPoint> expected = pixels::points(small.picture(), pixels::is(rgbOf(White)), QPoint(20, 10));
+        std::vector<QPoint> expected =
+            pixels::points(small.picture(), pixels::is(rgbOf(White)), QPoint(20, 10));
         std::vector<QPoint> actual = pixels::points(large.picture(), pixels::is(rgbOf(White)));
         QVERIFY(expected.size() > 20);
         QCOMPARE(actual, expected);
@@ -277,7 +279,8 @@ private slots:
         b.setNormalBackground(Red);
         const QPalette &pal = b.palette();
         const QImage image = w.picture();
-        for (QPoint p : {QPoint(0, 0), QPoint(50, 0), QPoint(0, 15), QPoint(99, 15), QPoint(50, 29), QPoint(99, 29)})
+        for (QPoint p :
+             {QPoint(0, 0), QPoint(50, 0), QPoint(0, 15), QPoint(99, 15), QPoint(50, 29), QPoint(99, 29)})
             QCOMPARE(pixels::at(image, p.x(), p.y()), pixels::rgb(0, 0, 0));
         // Inside the frame: highlight, light, then dark shadow and shadow at the far edges.
         QCOMPARE(pixels::at(image, 1, 1), rgbOf(pal.color(QPalette::Light)));
@@ -333,9 +336,14 @@ private slots:
         b.setFlatFocus(true);
         const QImage image = w.picture();
         // Dotted, three pixels inside the edge.
-        QVERIFY(pixels::count(image, [](QRgb p) { return p != 0xff0000; }, QRect(3, 3, 94, 1)) > 20);
-        QCOMPARE(pixels::count(image, [](QRgb p) { return p != 0xff0000; }, QRect(0, 0, 100, 3)), 0);
-        QCOMPARE(pixels::count(image, [](QRgb p) { return p != 0xff0000; }, QRect(4, 4, 92, 22)), 0);
+        QVERIFY(pixels::count(
+                    image, [](QRgb p) { return p != 0xff0000; }, QRect(3, 3, 94, 1)) > 20);
+        QCOMPARE(pixels::count(
+                     image, [](QRgb p) { return p != 0xff0000; }, QRect(0, 0, 100, 3)),
+                 0);
+        QCOMPARE(pixels::count(
+                     image, [](QRgb p) { return p != 0xff0000; }, QRect(4, 4, 92, 22)),
+                 0);
     }
 
     void iconPlacement_data()
@@ -467,11 +475,16 @@ private slots:
     void builtFromATemplateStaysFlat()
     {
         QCursor::setPos(5, 5);
-        const DialogTemplate print{900, "Tisk", QSize(120, 40), ds::Caption, 0,
+        const DialogTemplate print{900,
+                                   "Tisk",
+                                   QSize(120, 40),
+                                   ds::Caption,
+                                   0,
                                    {{IdOk, ControlKind::PushButton, "&Tisknout", QRect(10, 10, 50, 14),
                                      cs::TabStop | cs::DefaultButton}}};
-        TemplateDialog dialog(print, nullptr,
-                              {{IdOk, [](const ControlTemplate &, QWidget *parent) { return new HoverButton(parent); }}});
+        TemplateDialog dialog(print, nullptr, {{IdOk, [](const ControlTemplate &, QWidget *parent) {
+                                                    return new HoverButton(parent);
+                                                }}});
         auto *b = dialog.control<HoverButton>(IdOk);
         QVERIFY(b);
         QCOMPARE(b->text(), QStringLiteral("&Tisknout"));

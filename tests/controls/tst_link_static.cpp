@@ -86,7 +86,7 @@ int inkOf(const QImage &image, QColor colour)
 class TestLinkStatic : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void coloursForNormalOverAndVisited()
     {
         Desktop desktop;
@@ -170,7 +170,8 @@ private slots:
             const QRect letters = pixels::boundingBox(reference, pixels::is(rgbOf(White)));
             const QRect all = pixels::boundingBox(image, pixels::is(rgbOf(White)));
             QVERIFY(all.bottom() > letters.bottom());
-            QVERIFY(pixels::count(image, pixels::is(rgbOf(White)), QRect(letters.left(), all.bottom(), letters.width(), 1)) >=
+            QVERIFY(pixels::count(image, pixels::is(rgbOf(White)),
+                                  QRect(letters.left(), all.bottom(), letters.width(), 1)) >=
                     letters.width() - 1);
         }
         w.leave();
@@ -206,9 +207,10 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
         QTest::newRow("4") << 4 << "Unable to open hyperlink:\n\nUnknown Error (4) occurred.";
-        QTest::newRow("no handler") << 31
-                                    << "Unable to open hyperlink:\n\nThere is no application associated\nwith the "
-                                       "given filename extension.";
+        QTest::newRow("no handler")
+            << 31
+            << "Unable to open hyperlink:\n\nThere is no application associated\nwith the "
+               "given filename extension.";
         QTest::newRow("not found") << 2 << "Unable to open hyperlink:\n\nThe specified file was not found.";
         QTest::newRow("32 is still a failure")
             << 32 << "Unable to open hyperlink:\n\nThe specified dynamic-link library was not found.";
@@ -279,7 +281,8 @@ private slots:
         QTest::newRow("11") << 11 << "The .EXE file is invalid\n(non-Win32 .EXE or error in .EXE image).";
         QTest::newRow("26 ends with a blank") << 26 << "A sharing violation occurred. ";
         QTest::newRow("27") << 27 << "The filename association is\nincomplete or invalid.";
-        QTest::newRow("28") << 28 << "The DDE transaction could not\nbe completed because the request timed out.";
+        QTest::newRow("28") << 28
+                            << "The DDE transaction could not\nbe completed because the request timed out.";
         QTest::newRow("29") << 29 << "The DDE transaction failed.";
         QTest::newRow("30") << 30
                             << "The DDE transaction could not\nbe completed because other DDE "

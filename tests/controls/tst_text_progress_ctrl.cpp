@@ -41,7 +41,8 @@ QRgb gradientAt(int distance, int length, QColor from, QColor to)
     int band = 0;
     while (band < steps - 1 && static_cast<int>(static_cast<float>(band + 1) * bandWidth) <= distance)
         ++band;
-    return qRgb(from.red() + band * dr / steps, from.green() + band * dg / steps, from.blue() + band * db / steps);
+    return qRgb(from.red() + band * dr / steps, from.green() + band * dg / steps,
+                from.blue() + band * db / steps);
 }
 
 } // namespace
@@ -49,7 +50,7 @@ QRgb gradientAt(int distance, int length, QColor from, QColor to)
 class TestTextProgressCtrl : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { setDisplayBitsPerPixelOverride(std::nullopt); }
 
     void webSiteDialogSettings_data()
@@ -93,13 +94,17 @@ private slots:
                     if (p == pixels::rgb(255, 255, 255))
                         ++white;
                     else if (p != gradient)
-                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 over the bar is %3").arg(x).arg(y).arg(p, 6, 16)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("pixel %1,%2 over the bar is %3").arg(x).arg(y).arg(p, 6, 16)));
                 } else {
                     if (p == pixels::rgb(0, 0, 127)) {
                         ++navy;
                         navyBox |= QRect(x, y, 1, 1);
                     } else if (p != pixels::rgb(255, 255, 0)) {
-                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 over the background is %3").arg(x).arg(y).arg(p, 6, 16)));
+                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 over the background is %3")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(p, 6, 16)));
                     }
                 }
             }
@@ -107,8 +112,7 @@ private slots:
         QCOMPARE(white > 0, whiteText);
         QCOMPARE(navy > 0, navyText);
         // Away from the text the bar runs down from navy.
-        if (barEnd > 0)
-            QCOMPARE(pixels::at(image, 1, 2), pixels::rgb(0, 0, 127));
+        if (barEnd > 0) QCOMPARE(pixels::at(image, 1, 2), pixels::rgb(0, 0, 127));
         if (position == 37) {
             QVERIFY(std::abs((navyBox.left() + navyBox.right()) / 2 - 322) <= 3);
             QVERIFY(std::abs((navyBox.top() + navyBox.bottom()) / 2 - 18) <= 3);
@@ -206,7 +210,8 @@ private slots:
         const QImage image = pixels::render(bar);
         QCOMPARE(pixels::at(image, 0, 5), pixels::rgb(255, 0, 0));
         QCOMPARE(pixels::at(image, 100, 5), pixels::rgb(0, 255, 0));
-        QCOMPARE(pixels::at(image, 149, 5), gradientAt(49, 100, QColor(0, 255, 0), QColor(0, 0, 255)) & 0xffffff);
+        QCOMPARE(pixels::at(image, 149, 5),
+                 gradientAt(49, 100, QColor(0, 255, 0), QColor(0, 0, 255)) & 0xffffff);
         QCOMPARE(pixels::at(image, 150, 5), bar.backgroundColour().rgb() & 0xffffff);
     }
 
@@ -270,14 +275,20 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
-        QTest::newRow("percent, own format") << int(TextProgressCtrl::PercentText) << "Hotovo %d %%" << "Hotovo 30 %";
-        QTest::newRow("percent, default") << int(TextProgressCtrl::PercentText) << "" << "30%";
-        QTest::newRow("position") << int(TextProgressCtrl::PositionText) << "" << "60";
-        QTest::newRow("position, own format") << int(TextProgressCtrl::PositionText) << "%d/200" << "60/200";
-        QTest::newRow("format only") << int(TextProgressCtrl::FormatOnlyText) << "Pracuji" << "Pracuji";
-        QTest::newRow("format only, empty") << int(TextProgressCtrl::FormatOnlyText) << "" << "";
+        QTest::newRow("percent, own format") << int(TextProgressCtrl::PercentText) << "Hotovo %d %%"
+                                             << "Hotovo 30 %";
+        QTest::newRow("percent, default") << int(TextProgressCtrl::PercentText) << ""
+                                          << "30%";
+        QTest::newRow("position") << int(TextProgressCtrl::PositionText) << ""
+                                  << "60";
+        QTest::newRow("position, own format") << int(TextProgressCtrl::PositionText) << "%d/200"
+                                              << "60/200";
+        QTest::newRow("format only") << int(TextProgressCtrl::FormatOnlyText) << "Pracuji"
+                                     << "Pracuji";
+        QTest::newRow("format only, empty") << int(TextProgressCtrl::FormatOnlyText) << ""
+                                            << "";
         QTest::newRow("other conversions stay as written") << int(TextProgressCtrl::PercentText) << "%s%x%d%"
-                                                            << "%s%x30%";
+                                                           << "%s%x30%";
     }
     void textFormats()
     {
