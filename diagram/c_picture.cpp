@@ -78,7 +78,9 @@ bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
     QImage image = reader.read();
     if (image.isNull())
         return false;
-    mImage = std::move(image);
+    // Kept in the form the painters draw fastest: the background is stretched at every erase.
+    mImage = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                           : QImage::Format_RGB32);
     return true;
 }
 
