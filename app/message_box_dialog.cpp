@@ -18,7 +18,11 @@ constexpr int MessageBoxBitmap = 152;
 const DialogTemplate &messageBoxTemplate()
 {
     static const DialogTemplate t{
-        149, "", QSize(337, 114), ds::Popup, 0,
+        149,
+        "",
+        QSize(337, 114),
+        ds::Popup,
+        0,
         {{IdOk, ControlKind::PushButton, "OK", QRect(315, 7, 15, 14), cs::Hidden | cs::DefaultButton}}};
     return t;
 }
@@ -44,8 +48,7 @@ QRegion nonWhiteRegion(const QImage &source)
             const int start = x;
             while (x < image.width() && (line[x] & 0xFFFFFF) != 0xFFFFFF)
                 ++x;
-            if (x > start)
-                runs.emplace_back(start, y, x - start, 1);
+            if (x > start) runs.emplace_back(start, y, x - start, 1);
         }
     }
     // The runs are sorted by row, then by column, and never overlap, as a region's bands are.
@@ -76,8 +79,7 @@ void MessageBoxDialog::setText(std::string_view text)
 
 int MessageBoxDialog::run(std::string_view text, std::string_view caption)
 {
-    if (hook())
-        return hook()(std::string(caption), std::string(text));
+    if (hook()) return hook()(std::string(caption), std::string(text));
     MessageBoxDialog box;
     box.setCaption(caption);
     box.setText(text);

@@ -19,7 +19,7 @@ namespace zv {
 class MessageBoxDialog : public TemplateDialog {
     Q_OBJECT
 
-public:
+  public:
     // Without a parent the active window becomes the owner, and the box is centred over it.
     explicit MessageBoxDialog(QWidget *parent = nullptr);
 
@@ -37,20 +37,20 @@ public:
     static void setHook(Hook hook);
 
     // Places on the picture, as pixel areas (right = x() + width()).
-    static constexpr QRect TitleRect{15, 15, 432, 22};   // the caption: (15, 15) - (447, 37)
-    static constexpr QRect TextRect{35, 45, 418, 103};   // the text: (35, 45) - (453, 148)
-    static constexpr QRect CloseRect{446, 14, 33, 21};   // the close mark: (446, 14) - (479, 35)
-    static constexpr QRect DragRect{15, 10, 433, 25};    // the title line: (15, 10) - (448, 35)
+    static constexpr QRect TitleRect{15, 15, 432, 22}; // the caption: (15, 15) - (447, 37)
+    static constexpr QRect TextRect{35, 45, 418, 103}; // the text: (35, 45) - (453, 148)
+    static constexpr QRect CloseRect{446, 14, 33, 21}; // the close mark: (446, 14) - (479, 35)
+    static constexpr QRect DragRect{15, 10, 433, 25};  // the title line: (15, 10) - (448, 35)
 
     const QImage &picture() const { return mPicture; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
-private:
+  private:
     QImage mPicture;
     std::string mCaption{product::Title};
     std::string mText;

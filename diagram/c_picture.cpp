@@ -38,11 +38,9 @@ bool CPicture::loadFile(std::string_view fileName)
 {
     release();
     QFile file(toQString(fileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.read(file.size());
-    if (bytes.isEmpty())
-        return false;
+    if (bytes.isEmpty()) return false;
     return loadBuffer(reinterpret_cast<const unsigned char *>(bytes.constData()),
                       static_cast<std::size_t>(bytes.size())) &&
            isLoaded();
@@ -51,8 +49,7 @@ bool CPicture::loadFile(std::string_view fileName)
 bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
 {
     release();
-    if (!buffer || length == 0)
-        return false;
+    if (!buffer || length == 0) return false;
     QByteArray bytes;
     try {
         bytes = QByteArray(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(length));
@@ -64,8 +61,7 @@ bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
     device.open(QIODevice::ReadOnly);
     QImageReader reader(&device);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() || !isKnownFormat(reader.format()))
-        return false;
+    if (!reader.canRead() || !isKnownFormat(reader.format())) return false;
 
     // A picture whose pixels would not fit the decoder's memory limit is a memory shortage, not a
     // broken file.
@@ -76,8 +72,7 @@ bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
         return false;
     }
     QImage image = reader.read();
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     // Kept in the form the painters draw fastest: the background is stretched at every erase.
     mImage = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
@@ -86,8 +81,7 @@ bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
 
 bool CPicture::render(DeviceContext *dc, const QRect &area) const
 {
-    if (!dc || mImage.isNull())
-        return false;
+    if (!dc || mImage.isNull()) return false;
     if (!dc->painter().isActive()) {
         showError(MemoryError);
         return false;

@@ -15,7 +15,7 @@ namespace zv {
 class DeviceContext;
 
 class CPicture {
-public:
+  public:
     CPicture() = default;
 
     // fileName: Windows-1250 bytes, absolute or relative to the current directory. A file that
@@ -32,7 +32,7 @@ public:
     const QImage &image() const { return mImage; }
     void release() { mImage = QImage(); }
 
-private:
+  private:
     QImage mImage;
 };
 

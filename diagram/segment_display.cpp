@@ -19,22 +19,13 @@ constexpr unsigned UpperLeft = 0x04;
 constexpr unsigned Middle = 0x02;
 constexpr unsigned AllSegments = 0xFE;
 
+// The lit segments of the digits 0..9.
+constexpr unsigned DigitSegments[10] = {0xFC, 0x60, 0xDA, 0xF2, 0x66, 0xB6, 0xBE, 0xE0, 0xFE, 0xF6};
+
 unsigned segmentsOf(char c)
 {
-    switch (c) {
-    case '0': return 0xFC;
-    case '1': return 0x60;
-    case '2': return 0xDA;
-    case '3': return 0xF2;
-    case '4': return 0x66;
-    case '5': return 0xB6;
-    case '6': return 0xBE;
-    case '7': return 0xE0;
-    case '8': return 0xFE;
-    case '9': return 0xF6;
-    case '-': return 0x02;
-    default: return 0;
-    }
+    if (c >= '0' && c <= '9') return DigitSegments[c - '0'];
+    return c == '-' ? Middle : 0;
 }
 
 } // namespace
@@ -66,8 +57,7 @@ void SegmentDisplay::setOffSegmentColour(QColor colour)
 
 QColor SegmentDisplay::offSegmentColour() const
 {
-    if (mOffSegmentColourSet)
-        return mOffSegmentColour;
+    if (mOffSegmentColourSet) return mOffSegmentColour;
     return QColor(mSegmentColour.red() / 3, mSegmentColour.green() / 3, mSegmentColour.blue() / 3);
 }
 
@@ -96,8 +86,7 @@ void SegmentDisplay::paintEvent(QPaintEvent *)
 {
     // Through an off-screen picture, so that the clock does not flicker seven times a second.
     const QRect client(QPoint(0, 0), size());
-    if (client.isEmpty())
-        return;
+    if (client.isEmpty()) return;
     QImage buffer(client.size(), QImage::Format_RGB32);
     {
         DeviceContext dc(&buffer);
@@ -130,8 +119,7 @@ void SegmentDisplay::paintDisplay(DeviceContext &dc, const QRect &client)
             else
                 x += length + 4 * t;
         }
-        if (mDrawOffSegments && c != ':')
-            drawCharacter(dc, x, AllSegments, offSegmentColour());
+        if (mDrawOffSegments && c != ':') drawCharacter(dc, x, AllSegments, offSegmentColour());
         dc.selectPen(Pen::solid(t, mSegmentColour));
         if (c == '.') {
             dc.moveTo(x + 2 * t, 2 * length + 4 * t);
@@ -153,8 +141,7 @@ void SegmentDisplay::drawCharacter(DeviceContext &dc, int x, unsigned mask, QCol
     const int l = mLength;
     dc.selectPen(Pen::solid(t, colour));
     auto segment = [&](unsigned bit, int x1, int y1, int x2, int y2) {
-        if (!(mask & bit))
-            return;
+        if (!(mask & bit)) return;
         dc.moveTo(x1, y1);
         dc.lineTo(x2, y2);
     };

@@ -14,7 +14,7 @@ class DeviceContext;
 
 class SegmentDisplay : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit SegmentDisplay(QWidget *parent = nullptr);
 
     // An invalid colour stands for the system's colour: the button face for the background, the
@@ -39,10 +39,10 @@ public:
     // Draws the display as it looks at the given height (the metrics are computed on first use).
     void paintDisplay(DeviceContext &dc, const QRect &client);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     void redraw();
     void drawCharacter(DeviceContext &dc, int x, unsigned mask, QColor colour) const;
 

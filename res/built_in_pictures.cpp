@@ -53,12 +53,10 @@ QIcon iconResource(int id)
 QPixmap iconPixmap(int id)
 {
     const QStringList files = iconFiles(id);
-    if (files.isEmpty())
-        return {};
+    if (files.isEmpty()) return {};
     // Icon 128's natural size is the standard 32 x 32; the others have one size only.
     for (const QString &file : files)
-        if (file.endsWith(QLatin1String("/32.png")))
-            return QPixmap(file);
+        if (file.endsWith(QLatin1String("/32.png"))) return QPixmap(file);
     return QPixmap(files.first());
 }
 

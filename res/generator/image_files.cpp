@@ -85,8 +85,7 @@ void putLe32(QByteArray &out, quint32 v)
 bool writeAll(const QByteArray &bytes, const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
@@ -116,7 +115,7 @@ QByteArray bmpHeaders(int width, int height, int bitsPerPixel, int paletteSize)
 
 // Variable-width LZW codes packed from the least significant bit, in sub-blocks of 255 bytes.
 class GifCodeWriter {
-public:
+  public:
     explicit GifCodeWriter(QByteArray &out) : mOut(out) {}
     void put(int code, int bits)
     {
@@ -130,23 +129,20 @@ public:
     }
     void finish()
     {
-        if (mBitCount > 0)
-            byte(char(mAccumulator & 0xFF));
+        if (mBitCount > 0) byte(char(mAccumulator & 0xFF));
         flushBlock();
         mOut.append(char(0)); // block terminator
     }
 
-private:
+  private:
     void byte(char b)
     {
         mBlock.append(b);
-        if (mBlock.size() == 255)
-            flushBlock();
+        if (mBlock.size() == 255) flushBlock();
     }
     void flushBlock()
     {
-        if (mBlock.isEmpty())
-            return;
+        if (mBlock.isEmpty()) return;
         mOut.append(char(mBlock.size()));
         mOut.append(mBlock);
         mBlock.clear();
@@ -192,8 +188,7 @@ QList<QRgb> buildPalette(const QImage &source, int maxColours)
     }
     std::vector<Bin> bins;
     for (const Bin &bin : all)
-        if (bin.count > 0)
-            bins.push_back(bin);
+        if (bin.count > 0) bins.push_back(bin);
 
     std::vector<Box> boxes(1);
     for (int i = 0; i < int(bins.size()); ++i)
@@ -204,16 +199,14 @@ QList<QRgb> buildPalette(const QImage &source, int maxColours)
         int pick = -1;
         double bestScore = 0;
         for (int i = 0; i < int(boxes.size()); ++i) {
-            if (boxes[i].bins.size() < 2)
-                continue;
+            if (boxes[i].bins.size() < 2) continue;
             const double score = boxes[i].range * std::sqrt(boxes[i].count);
             if (score > bestScore) {
                 bestScore = score;
                 pick = i;
             }
         }
-        if (pick < 0)
-            break;
+        if (pick < 0) break;
         Box &box = boxes[pick];
         const int c = box.widestChannel;
         std::sort(box.bins.begin(), box.bins.end(),
@@ -223,8 +216,7 @@ QList<QRgb> buildPalette(const QImage &source, int maxColours)
         for (std::size_t i = 0; i + 1 < box.bins.size(); ++i) {
             running += bins[box.bins[i]].count;
             split = i + 1;
-            if (running >= half)
-                break;
+            if (running >= half) break;
         }
         Box upper;
         upper.bins.assign(box.bins.begin() + std::ptrdiff_t(split), box.bins.end());
@@ -286,13 +278,11 @@ QImage toIndexed(const QImage &source, const QList<QRgb> &palette, bool dither)
                 index = nearest(palette, r, g, b);
             } else {
                 auto it = cache.find(line[x]);
-                if (it == cache.end())
-                    it = cache.insert(line[x], nearest(palette, r, g, b));
+                if (it == cache.end()) it = cache.insert(line[x], nearest(palette, r, g, b));
                 index = *it;
             }
             target[x] = uchar(index);
-            if (!dither)
-                continue;
+            if (!dither) continue;
             const QRgb chosen = palette[index];
             const std::array<double, 3> err{r - qRed(chosen), g - qGreen(chosen), b - qBlue(chosen)};
             for (int c = 0; c < 3; ++c) {
@@ -383,8 +373,7 @@ bool writeGif(const QImage &indexed, const QString &fileName)
         writer.put(code, bits);
         // The decoder widens its codes once its table reaches the current width; it runs one
         // entry behind us, so we widen after the code that follows the filling entry.
-        if (nextCode >= (1 << bits) && bits < 12)
-            ++bits;
+        if (nextCode >= (1 << bits) && bits < 12) ++bits;
     };
     output(ClearCode);
 
@@ -414,8 +403,7 @@ bool writeGif(const QImage &indexed, const QString &fileName)
             prefix = k;
         }
     }
-    if (prefix >= 0)
-        output(prefix);
+    if (prefix >= 0) output(prefix);
     output(EndCode);
     writer.finish();
     out.append(char(0x3B));

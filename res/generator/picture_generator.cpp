@@ -37,7 +37,7 @@ constexpr std::array<std::array<int, 3>, 3> GridRows = {{{3, 6, 9}, {2, 5, 8}, {
 
 // A small deterministic generator, so that every run draws the same stars.
 class Random {
-public:
+  public:
     explicit Random(quint32 seed) : mState(seed) {}
     double unit()
     {
@@ -46,7 +46,7 @@ public:
     }
     double between(double lo, double hi) { return lo + (hi - lo) * unit(); }
 
-private:
+  private:
     quint32 mState;
 };
 
@@ -85,22 +85,18 @@ double textWidth(const QFont &font, const QString &text)
 void goldText(QPainter &p, QPointF baseline, const QString &text, const QFont &font, bool centred,
               double outline = 0.8, double shadow = 1.6)
 {
-    if (centred)
-        baseline.rx() -= textWidth(font, text) / 2;
+    if (centred) baseline.rx() -= textWidth(font, text) / 2;
     QPainterPath path;
     path.addText(baseline, font, text);
-    if (shadow > 0)
-        p.fillPath(path.translated(shadow * 0.8, shadow), QColor(0, 0, 0, 150));
+    if (shadow > 0) p.fillPath(path.translated(shadow * 0.8, shadow), QColor(0, 0, 0, 150));
     p.fillPath(path, goldBrush(path.boundingRect()));
-    if (outline > 0)
-        p.strokePath(path, QPen(withAlpha(GoldDark, 200), outline));
+    if (outline > 0) p.strokePath(path, QPen(withAlpha(GoldDark, 200), outline));
 }
 
 void plainText(QPainter &p, QPointF baseline, const QString &text, const QFont &font, const QColor &colour,
                bool centred)
 {
-    if (centred)
-        baseline.rx() -= textWidth(font, text) / 2;
+    if (centred) baseline.rx() -= textWidth(font, text) / 2;
     p.setFont(font);
     p.setPen(colour);
     p.drawText(baseline, text);
@@ -114,7 +110,8 @@ void starfield(QPainter &p, const QRectF &area, int count, quint32 seed, int max
         const QPointF c(random.between(area.left(), area.right()), random.between(area.top(), area.bottom()));
         const double r = random.between(0.35, 1.25);
         const int alpha = int(random.between(0.25, 1.0) * maxAlpha);
-        const QColor colour = random.unit() < 0.3 ? withAlpha(GoldLight, alpha) : QColor(220, 228, 255, alpha);
+        const QColor colour =
+            random.unit() < 0.3 ? withAlpha(GoldLight, alpha) : QColor(220, 228, 255, alpha);
         p.setBrush(colour);
         p.drawEllipse(c, r, r);
         if (r > 1.1) { // a faint glint on the brightest
@@ -161,21 +158,13 @@ QPointF cellCentre(QPointF centre, double spacing, int number)
 // The name diagram's grid: its straight links in gold, the diamond of the even numbers dotted.
 void diagramEmblem(QPainter &p, QPointF centre, double spacing, double radius, int fontSize, int linkAlpha)
 {
-    static constexpr std::array<std::array<int, 2>, 12> Straight = {{{1, 2},
-                                                                      {2, 3},
-                                                                      {4, 5},
-                                                                      {5, 6},
-                                                                      {7, 8},
-                                                                      {8, 9},
-                                                                      {1, 4},
-                                                                      {4, 7},
-                                                                      {2, 5},
-                                                                      {5, 8},
-                                                                      {3, 6},
-                                                                      {6, 9}}};
+    static constexpr std::array<std::array<int, 2>, 12> Straight = {
+        {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {1, 4}, {4, 7}, {2, 5}, {5, 8}, {3, 6}, {6, 9}}};
     static constexpr std::array<std::array<int, 2>, 4> Diagonal = {{{1, 5}, {5, 9}, {3, 5}, {5, 7}}};
     static constexpr std::array<std::array<int, 2>, 4> Diamond = {{{2, 4}, {4, 8}, {8, 6}, {6, 2}}};
-    auto link = [&](int a, int b) { p.drawLine(cellCentre(centre, spacing, a), cellCentre(centre, spacing, b)); };
+    auto link = [&](int a, int b) {
+        p.drawLine(cellCentre(centre, spacing, a), cellCentre(centre, spacing, b));
+    };
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withAlpha(Gold, linkAlpha), std::max(1.0, radius / 9)));
     for (const auto &l : Straight)
@@ -202,8 +191,7 @@ void dialRing(QPainter &p, QPointF centre, double outer, double inner, int alpha
     for (int i = 0; i < 72; ++i) {
         const double a = i * 2 * Pi / 72;
         const double len = i % 8 == 0 ? 0 : (i % 2 == 0 ? 4.0 : 2.2);
-        if (len == 0)
-            continue;
+        if (len == 0) continue;
         const QPointF d(std::cos(a), std::sin(a));
         p.drawLine(centre + d * inner, centre + d * (inner + len));
     }
@@ -341,9 +329,10 @@ QImage drawSplash()
     plainText(p, QPointF(titleRight - textWidth(version, QStringLiteral("verze 1.0")), 142),
               QStringLiteral("verze 1.0"), version, withAlpha(Cream, 200), false);
     ornamentRule(p, 296, 528, 160, 220);
-    plainText(p, QPointF(textCentre, 198), QStringLiteral("Numerologie"), serif(26, false, true), Cream, true);
-    plainText(p, QPointF(textCentre, 224), QStringLiteral("jméno \u00b7 psychika \u00b7 osud"), serif(16, false, true),
-              withAlpha(Cream, 210), true);
+    plainText(p, QPointF(textCentre, 198), QStringLiteral("Numerologie"), serif(26, false, true), Cream,
+              true);
+    plainText(p, QPointF(textCentre, 224), QStringLiteral("jméno \u00b7 psychika \u00b7 osud"),
+              serif(16, false, true), withAlpha(Cream, 210), true);
     plainText(p, QPointF(textCentre, 278), QStringLiteral("\u00a9 Kadlestor"), serif(12, false, false),
               withAlpha(Cream, 150), true);
 
@@ -412,7 +401,8 @@ QImage drawMessageBox()
         // Nine small digits along the lower edge.
         const QFont digits = serif(10, true);
         for (int n = 1; n <= 9; ++n)
-            plainText(p, QPointF(246 + (n - 5) * 24, 159), QString::number(n), digits, withAlpha(Gold, 150), true);
+            plainText(p, QPointF(246 + (n - 5) * 24, 159), QString::number(n), digits, withAlpha(Gold, 150),
+                      true);
         for (int n = 1; n < 9; ++n) {
             p.setPen(Qt::NoPen);
             p.setBrush(withAlpha(Gold, 110));
@@ -435,8 +425,7 @@ QImage drawMessageBox()
             if (mask.pixelColor(x, y).value() > 0) {
                 const QColor c = art.pixelColor(x, y);
                 pixel = qRgb(c.red(), c.green(), c.blue());
-                if (pixel == qRgb(255, 255, 255))
-                    pixel = qRgb(254, 254, 254);
+                if (pixel == qRgb(255, 255, 255)) pixel = qRgb(254, 254, 254);
             }
             out.setPixel(x, y, pixel);
         }
@@ -641,8 +630,7 @@ bool saveIndexed(const QImage &image, const QString &fileName, bool gif, bool di
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments();
@@ -654,8 +642,7 @@ int main(int argc, char **argv)
     const QString preview = args.size() == 3 ? args[2] : QString();
     for (const char *sub : {"bitmaps", "icons", "data"})
         res.mkpath(QString::fromLatin1(sub));
-    if (!preview.isEmpty())
-        QDir().mkpath(preview);
+    if (!preview.isEmpty()) QDir().mkpath(preview);
 
     bool ok = true;
     auto show = [&](const QImage &image, const QString &name) {
@@ -670,7 +657,8 @@ int main(int argc, char **argv)
     };
 
     const QImage box = drawMessageBox();
-    check(zvgen::writeBmp24(box, res.filePath(QStringLiteral("bitmaps/bitmap152.bmp"))), QStringLiteral("bitmap152"));
+    check(zvgen::writeBmp24(box, res.filePath(QStringLiteral("bitmaps/bitmap152.bmp"))),
+          QStringLiteral("bitmap152"));
     show(box, QStringLiteral("bitmap152"));
 
     const QImage main = drawMainBackground();
@@ -684,11 +672,13 @@ int main(int argc, char **argv)
     show(QImage(res.filePath(QStringLiteral("data/zorvandel splash.bmp"))), QStringLiteral("splash"));
 
     const QImage tile = drawPageTile();
-    check(saveIndexed(tile, res.filePath(QStringLiteral("data/zvpozadi.gif")), true, false), QStringLiteral("zvpozadi"));
+    check(saveIndexed(tile, res.filePath(QStringLiteral("data/zvpozadi.gif")), true, false),
+          QStringLiteral("zvpozadi"));
     show(QImage(res.filePath(QStringLiteral("data/zvpozadi.gif"))), QStringLiteral("zvpozadi"));
 
     const QImage title = drawPageTitle();
-    check(saveIndexed(title, res.filePath(QStringLiteral("data/zvnadpis.gif")), true, true), QStringLiteral("zvnadpis"));
+    check(saveIndexed(title, res.filePath(QStringLiteral("data/zvnadpis.gif")), true, true),
+          QStringLiteral("zvnadpis"));
     show(QImage(res.filePath(QStringLiteral("data/zvnadpis.gif"))), QStringLiteral("zvnadpis"));
 
     for (int size : {16, 24, 32, 48, 256}) {

@@ -59,7 +59,7 @@ std::string cp1250(const char *utf8)
 class TestMessageBox : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void cleanup();
     void sizeAndPicture();
@@ -90,10 +90,11 @@ QtMessageHandler previousHandler = nullptr;
 
 void TestMessageBox::initTestCase()
 {
-    previousHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.contains(QLatin1String("does not support setting window masks")))
-            previousHandler(type, context, text);
-    });
+    previousHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (!text.contains(QLatin1String("does not support setting window masks")))
+                previousHandler(type, context, text);
+        });
 }
 
 void TestMessageBox::cleanup()
@@ -140,7 +141,8 @@ void TestMessageBox::nonWhiteRegionRuns()
     image.setPixelColor(5, 2, Qt::blue);
     const QRegion region = zv::nonWhiteRegion(image);
     QList<QRect> rects(region.begin(), region.end());
-    QCOMPARE(rects, (QList<QRect>{QRect(1, 0, 2, 1), QRect(4, 0, 1, 1), QRect(0, 2, 1, 1), QRect(5, 2, 1, 1)}));
+    QCOMPARE(rects,
+             (QList<QRect>{QRect(1, 0, 2, 1), QRect(4, 0, 1, 1), QRect(0, 2, 1, 1), QRect(5, 2, 1, 1)}));
     QImage white(4, 4, QImage::Format_RGB32);
     white.fill(Qt::white);
     QVERIFY(zv::nonWhiteRegion(white).isEmpty());
@@ -189,7 +191,8 @@ void TestMessageBox::textAfter87SpacesStartsOnTheSecondLine()
     const QImage image = renderBox(box);
     const QRect text = MessageBoxDialog::TextRect;
     const int line = messageLineHeight();
-    const Extent firstLine = extentOf(image, qRgb(255, 255, 255), QRect(text.left(), text.top(), text.width(), line));
+    const Extent firstLine =
+        extentOf(image, qRgb(255, 255, 255), QRect(text.left(), text.top(), text.width(), line));
     const Extent secondLine =
         extentOf(image, qRgb(255, 255, 255), QRect(text.left(), text.top() + line, text.width(), line));
     QCOMPARE(firstLine.count, 0);
@@ -208,8 +211,8 @@ void TestMessageBox::textWithoutSpacesStartsOnTheFirstLine()
     box.setText(cp1250("Není uvedeno žádné jméno."));
     const QImage image = renderBox(box);
     const QRect text = MessageBoxDialog::TextRect;
-    const Extent firstLine =
-        extentOf(image, qRgb(255, 255, 255), QRect(text.left(), text.top(), text.width(), messageLineHeight()));
+    const Extent firstLine = extentOf(image, qRgb(255, 255, 255),
+                                      QRect(text.left(), text.top(), text.width(), messageLineHeight()));
     QVERIFY(firstLine.count > 50);
     QVERIFY(qAbs((firstLine.left + firstLine.right) / 2 - (text.left() + text.width() / 2)) <= 3);
 }
@@ -225,8 +228,7 @@ void TestMessageBox::longTextWrapsCentred()
     int lines = 0;
     for (int top = text.top(); top + line <= text.top() + text.height(); top += line) {
         const Extent e = extentOf(image, qRgb(255, 255, 255), QRect(text.left(), top, text.width(), line));
-        if (e.count == 0)
-            continue;
+        if (e.count == 0) continue;
         ++lines;
         QVERIFY2(qAbs((e.left + e.right) / 2 - (text.left() + text.width() / 2)) <= 4,
                  qPrintable(QStringLiteral("line at %1: %2..%3").arg(top).arg(e.left).arg(e.right)));
@@ -258,8 +260,7 @@ void TestMessageBox::closeMark()
     box.setResult(-1);
     QTest::mouseClick(&box, Qt::LeftButton, {}, point);
     QCOMPARE(box.isVisible(), !closes);
-    if (closes)
-        QCOMPARE(box.result(), 0);
+    if (closes) QCOMPARE(box.result(), 0);
 }
 
 void TestMessageBox::rightButtonOnCloseMarkDoesNotClose()
@@ -277,8 +278,8 @@ void TestMessageBox::keysClose_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("result");
     QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << int(QDialog::Accepted);
-    QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                         << int(QDialog::Accepted);
+    QTest::newRow("Enter of the keypad")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << int(QDialog::Accepted);
     QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << int(QDialog::Rejected);
 }
 
@@ -383,8 +384,11 @@ void TestMessageBox::centredOverItsOwner()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QPoint centre = box.geometry().center();
     const QPoint ownerCentre = owner.geometry().center();
-    QVERIFY2((centre - ownerCentre).manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2 / %3,%4").arg(centre.x()).arg(centre.y()).arg(ownerCentre.x()).arg(ownerCentre.y())));
+    QVERIFY2((centre - ownerCentre).manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2 / %3,%4")
+                                                                           .arg(centre.x())
+                                                                           .arg(centre.y())
+                                                                           .arg(ownerCentre.x())
+                                                                           .arg(ownerCentre.y())));
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -11,7 +11,7 @@ using zv::MessageBoxDialog;
 class TestMessageBoxShape : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void holesShowTheWindowBehind();
 };
@@ -60,7 +60,8 @@ void TestMessageBoxShape::holesShowTheWindowBehind()
     for (const QPoint p : {QPoint(500, 80), QPoint(250, 180)})
         QVERIFY2(screenAt(p) == green, qPrintable(QStringLiteral("beyond at %1,%2").arg(p.x()).arg(p.y())));
     for (const QPoint p : {QPoint(20, 100), QPoint(462, 24), QPoint(230, 36), QPoint(480, 150)})
-        QVERIFY2(screenAt(p) == picture.pixelColor(p), qPrintable(QStringLiteral("box at %1,%2").arg(p.x()).arg(p.y())));
+        QVERIFY2(screenAt(p) == picture.pixelColor(p),
+                 qPrintable(QStringLiteral("box at %1,%2").arg(p.x()).arg(p.y())));
 }
 
 QTEST_MAIN(TestMessageBoxShape)

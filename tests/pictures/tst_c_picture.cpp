@@ -16,13 +16,11 @@ using zv::DeviceContext;
 
 namespace {
 
-// A 2 x 1 GIF written out by hand: red, blue. LZW codes (3 bits): clear 4, 0, 1, end 5.
-const QByteArray TinyGif = QByteArray::fromHex("474946383961"           // GIF89a
-                                               "02000100" "800000"     // 2 x 1, a global table of two
-                                               "ff0000" "0000ff"       // red, blue
-                                               "2c" "00000000" "02000100" "00" // the image, no local table
-                                               "02" "02440a" "00"      // code size 2, one sub-block
-                                               "3b");
+// A 2 x 1 GIF written out by hand: "GIF89a"; a 2 x 1 screen with a global table of two colours (red,
+// blue); the image descriptor without a local table; LZW code size 2 and one sub-block with the
+// 3-bit codes clear 4, 0, 1, end 5; the trailer.
+const QByteArray TinyGif =
+    QByteArray::fromHex("474946383961 02000100800000 ff00000000ff 2c000000000200010000 02 02440a00 3b");
 
 // Four colours in the four quadrants of a 2 x 2 picture.
 QImage quadrants()
@@ -75,7 +73,7 @@ std::string cp1250Path(const QString &path)
 class TestCPicture : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void notAPicture_data();
@@ -94,7 +92,7 @@ private slots:
     void tooLargeForMemory();
     void failedDrawing();
 
-private:
+  private:
     QString write(const QString &name, const QByteArray &bytes);
     QTemporaryDir mDir;
     QStringList mErrors;
@@ -134,14 +132,15 @@ void TestCPicture::notAPicture_data()
     QTest::newRow("text") << "note.txt" << QByteArray("Zorvandel v1.0\r\n");
     QTest::newRow("text named like a bitmap") << "fake.bmp" << QByteArray("not a bitmap at all");
     QTest::newRow("empty file") << "empty.bmp" << QByteArray();
-    QTest::newRow("only the PNG signature") << "cut.png" << QByteArray::fromHex("89504e470d0a1a0a0000000d4948");
+    QTest::newRow("only the PNG signature")
+        << "cut.png" << QByteArray::fromHex("89504e470d0a1a0a0000000d4948");
     QTest::newRow("bitmap header without pixels") << "cut.bmp" << QByteArray("BM\x10\0\0\0", 6);
     QTest::newRow("GIF header only") << "cut.gif" << TinyGif.left(13);
     QTest::newRow("SVG drawing") << "drawing.svg"
                                  << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
                                                "height=\"10\"><rect width=\"10\" height=\"10\"/></svg>");
-    QTest::newRow("XPM text") << "icon.xpm"
-                              << QByteArray("/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n");
+    QTest::newRow("XPM text")
+        << "icon.xpm" << QByteArray("/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n");
 }
 
 void TestCPicture::notAPicture()
@@ -342,7 +341,8 @@ void TestCPicture::failedDrawing()
     QVERIFY(picture.loadFile(cp1250Path(path)));
     QImage nothing; // a device nothing can be painted on
     // Qt complains about every call on the inactive painter; those complaints are the point here.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     bool drawn = true;
     {
         DeviceContext dc(&nothing);

@@ -37,7 +37,7 @@ int luminance(QRgb p)
 class TestResPictures : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void dataFolderPictures_data();
     void dataFolderPictures();
     void bitmapHeaders_data();
@@ -121,8 +121,7 @@ void TestResPictures::pageTitleHoldsItsLink()
     int bright = 0, brightOutside = 0;
     for (int y = 0; y < title.height(); ++y)
         for (int x = 0; x < title.width(); ++x) {
-            if (luminance(title.pixel(x, y)) < 150)
-                continue;
+            if (luminance(title.pixel(x, y)) < 150) continue;
             if (link.contains(x, y))
                 ++bright;
             else if (y > 10 && y < 50)
@@ -150,7 +149,8 @@ void TestResPictures::messageBoxBitmapSize()
     QCOMPARE(bitmap.size(), QSize(493, 168));
     // The built-in copy is the committed file.
     QCOMPARE(bitmap.convertToFormat(QImage::Format_RGB32),
-             QImage(sourceFile(QStringLiteral("res/bitmaps/bitmap152.bmp"))).convertToFormat(QImage::Format_RGB32));
+             QImage(sourceFile(QStringLiteral("res/bitmaps/bitmap152.bmp")))
+                 .convertToFormat(QImage::Format_RGB32));
 }
 
 void TestResPictures::messageBoxSurroundIsWhite()
@@ -201,8 +201,7 @@ void TestResPictures::messageBoxCloseMark()
     for (int y = closeBox.top(); y <= closeBox.bottom(); ++y)
         for (int x = closeBox.left(); x <= closeBox.right(); ++x) {
             const QRgb p = bitmap.pixel(x, y);
-            if (qRed(p) > 100 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p))
-                ++red;
+            if (qRed(p) > 100 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p)) ++red;
         }
     QVERIFY2(red > 100, qPrintable(QString::number(red)));
     // Nothing like it anywhere else on the picture's top strip.
@@ -210,7 +209,8 @@ void TestResPictures::messageBoxCloseMark()
     for (int y = 0; y < 45; ++y)
         for (int x = 0; x < bitmap.width(); ++x) {
             const QRgb p = bitmap.pixel(x, y);
-            if (!closeBox.contains(x, y) && qRed(p) > 100 && qRed(p) > 2 * qGreen(p) && qRed(p) > 2 * qBlue(p))
+            if (!closeBox.contains(x, y) && qRed(p) > 100 && qRed(p) > 2 * qGreen(p) &&
+                qRed(p) > 2 * qBlue(p))
                 ++redOutside;
         }
     QCOMPARE(redOutside, 0);

@@ -51,7 +51,7 @@ QImage columns(const QImage &image, int from, int to)
 class TestSegmentDisplay : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void metrics_data();
     void metrics();
     void metricsStayAfterResize();
@@ -238,9 +238,9 @@ void TestSegmentDisplay::mainWindowColours()
     const QImage image = renderDisplay(display);
     const int t = 2, l = 12;
     QCOMPARE(display.segmentLength(), l);
-    QCOMPARE(at(image, l + t, 9), QColor(255, 0, 0));   // upper right, lit
+    QCOMPARE(at(image, l + t, 9), QColor(255, 0, 0));           // upper right, lit
     QCOMPARE(at(image, (2 * t + l) / 2, t), QColor(0, 0, 255)); // top, unlit in the colour set
-    QCOMPARE(at(image, 8, 10), QColor(0, 0, 128));      // background
+    QCOMPARE(at(image, 8, 10), QColor(0, 0, 128));              // background
     QCOMPARE(at(image, 120, 30), QColor(0, 0, 128));
     QCOMPARE(display.offSegmentColour(), QColor(0, 0, 255));
 }
@@ -265,7 +265,8 @@ void TestSegmentDisplay::showTimeGivesTheLocalTime()
     display.showTime("%H:%M:%S");
     const QTime after = QTime::currentTime();
     const QString shown = QString::fromStdString(display.text());
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(shown).hasMatch(), qPrintable(shown));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(shown).hasMatch(),
+             qPrintable(shown));
     const QTime time = QTime::fromString(shown, QStringLiteral("HH:mm:ss"));
     QVERIFY(time.isValid());
     // Whole seconds: the time shown lies between the two readings, cut to the second.
