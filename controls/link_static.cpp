@@ -95,9 +95,9 @@ void LinkStatic::fitToText()
     QSize extent;
     {
         DeviceContext dc(&scratch);
-        FontSpec spec = fontSpecOf(font(), logicalDpiY());
-        spec.underline = true;
-        dc.selectFont(spec);
+        FontSpec fontSpec = fontSpecOf(font(), logicalDpiY());
+        fontSpec.underline = true;
+        dc.selectFont(fontSpec);
         extent = dc.textExtent(text());
     }
     const QRect old = geometry();
@@ -132,9 +132,9 @@ void LinkStatic::paintEvent(QPaintEvent *)
     dc.fillRect(rect(), LinkBackground);
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextColour(currentColour());
-    FontSpec spec = fontSpecOf(font(), logicalDpiY());
-    spec.underline = mUnderlined;
-    dc.selectFont(spec);
+    FontSpec fontSpec = fontSpecOf(font(), logicalDpiY());
+    fontSpec.underline = mUnderlined;
+    dc.selectFont(fontSpec);
     dc.drawText(text(), contentsRect(), textFlags());
 }
 

@@ -6,16 +6,16 @@ namespace zv {
 
 FontSpec fontSpecOf(const QFont &font, int dpi)
 {
-    FontSpec spec;
-    spec.face = font.family();
+    FontSpec fontSpec;
+    fontSpec.face = font.family();
     if (font.pixelSize() > 0)
-        spec.height = -font.pixelSize();
+        fontSpec.height = -font.pixelSize();
     else
-        spec.height = -static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
-    spec.weight = font.weight();
-    spec.italic = font.italic();
-    spec.underline = font.underline();
-    return spec;
+        fontSpec.height = -static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
+    fontSpec.weight = font.weight();
+    fontSpec.italic = font.italic();
+    fontSpec.underline = font.underline();
+    return fontSpec;
 }
 
 } // namespace zv

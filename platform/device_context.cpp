@@ -26,13 +26,13 @@ namespace zv {
 
 FontSpec FontSpec::points(const QString &face, double points, int dpi, int weight, bool italic)
 {
-    FontSpec spec;
-    spec.face = face;
+    FontSpec fontSpec;
+    fontSpec.face = face;
     // Tenths of a point, as the size is usually given, to pixels: the em size, hence negative.
-    spec.height = -std::abs(mulDiv(static_cast<int>(std::lround(points * 10)), dpi, 720));
-    spec.weight = weight;
-    spec.italic = italic;
-    return spec;
+    fontSpec.height = -std::abs(mulDiv(static_cast<int>(std::lround(points * 10)), dpi, 720));
+    fontSpec.weight = weight;
+    fontSpec.italic = italic;
+    return fontSpec;
 }
 
 QString substituteFace(const QString &face)
@@ -74,20 +74,20 @@ constexpr int defaultCellHeight = 16; // the device's default font
 
 } // namespace
 
-double emPixelsForHeight(const FontSpec &spec)
+double emPixelsForHeight(const FontSpec &fontSpec)
 {
-    if (spec.height < 0) return -spec.height;
-    const int cell = spec.height == 0 ? defaultCellHeight : spec.height;
-    return cell / cellPerEm(substituteFace(spec.face), spec.weight, spec.italic);
+    if (fontSpec.height < 0) return -fontSpec.height;
+    const int cell = fontSpec.height == 0 ? defaultCellHeight : fontSpec.height;
+    return cell / cellPerEm(substituteFace(fontSpec.face), fontSpec.weight, fontSpec.italic);
 }
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &fontSpec)
 {
-    QFont font(substituteFace(spec.face));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(emPixelsForHeight(spec)))));
-    font.setWeight(QFont::Weight(std::clamp(spec.weight == 0 ? 400 : spec.weight, 100, 900)));
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    QFont font(substituteFace(fontSpec.face));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(emPixelsForHeight(fontSpec)))));
+    font.setWeight(QFont::Weight(std::clamp(fontSpec.weight == 0 ? 400 : fontSpec.weight, 100, 900)));
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
     font.setKerning(false);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
     return font;

@@ -75,9 +75,9 @@ struct FontSpec {
 // The font installed for a face the program names ("Times New Roman" -> "Liberation Serif", ...).
 QString substituteFace(const QString &face);
 // The em size in pixels for a FontSpec height: a positive height is the cell height of that face.
-double emPixelsForHeight(const FontSpec &spec);
+double emPixelsForHeight(const FontSpec &fontSpec);
 // The QFont for a FontSpec: its em size in whole pixels, no antialiasing. Also serves widgets' fonts.
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontSpec &fontSpec);
 
 enum class BackgroundMode { Transparent, Opaque };
 

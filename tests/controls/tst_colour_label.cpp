@@ -222,14 +222,14 @@ class TestColourLabel : public QObject {
     {
         ColourLabel label;
         label.setFontName(QStringLiteral("Arial")).setFontSize(18).setFontBold(true).setFontItalic(true);
-        const FontSpec spec = label.fontSpec();
-        QCOMPARE(spec.face, QStringLiteral("Arial"));
-        QCOMPARE(spec.height, -qRound(18 * label.logicalDpiY() / 72.0));
-        QCOMPARE(spec.weight, 700);
-        QVERIFY(spec.italic);
+        const FontSpec fontSpec = label.fontSpec();
+        QCOMPARE(fontSpec.face, QStringLiteral("Arial"));
+        QCOMPARE(fontSpec.height, -qRound(18 * label.logicalDpiY() / 72.0));
+        QCOMPARE(fontSpec.weight, 700);
+        QVERIFY(fontSpec.italic);
         label.setFontBold(false);
         QCOMPARE(label.fontSpec().weight, 400);
-        QCOMPARE(label.fontSpec().height, spec.height);
+        QCOMPARE(label.fontSpec().height, fontSpec.height);
         label.setFontSize(7);
         QCOMPARE(label.fontSpec().height, -qRound(7 * label.logicalDpiY() / 72.0));
         QVERIFY(label.fontSpec().italic);

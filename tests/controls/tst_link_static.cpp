@@ -323,9 +323,9 @@ class TestLinkStatic : public QObject {
         const QRect old(40, 30, 200, 41);
         link.setGeometry(old);
         link.setUrl("mailto:autor@example.cz");
-        FontSpec spec = fontSpecOf(link.font(), link.logicalDpiY());
-        spec.underline = true;
-        const QFontMetrics metrics(makeFont(spec));
+        FontSpec fontSpec = fontSpecOf(link.font(), link.logicalDpiY());
+        fontSpec.underline = true;
+        const QFontMetrics metrics(makeFont(fontSpec));
         const QSize size(metrics.horizontalAdvance(QStringLiteral("EMAIL")), metrics.height());
         QCOMPARE(link.size(), size);
         const QRect now = link.geometry();
