@@ -154,8 +154,14 @@ int runNumbers(const QStringList &arguments)
                      qPrintable(parser.positionalArguments().first()));
         return ExitUsage;
     }
-    if (parser.isSet("csv"))
+    if (parser.isSet("csv")) {
+        for (const char *option : {"first", "middle", "surname", "day", "month", "year"})
+            if (parser.isSet(option)) {
+                std::fprintf(stderr, "zorvandel-cli numbers: --csv a --%s nelze použít spolu.\n", option);
+                return ExitUsage;
+            }
         return runCsv(parser.value("csv"));
+    }
 
     std::string storage[6];
     const TypingResult typed = typePerson(personFields(parser, storage));

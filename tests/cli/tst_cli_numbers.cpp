@@ -173,6 +173,11 @@ private slots:
     void usageErrors()
     {
         QCOMPARE(cli({"numbers", "--colour", "red"}).status, 64);
+        QCOMPARE(cli({"numbers", "--csv", "-", "--first", "Jan"}, "Eva,,,1,1,1\n").status, 64);
+        QCOMPARE(cli({"numbers", "stray"}).status, 64);
+        const Run missing = cli({"numbers", "--csv", "/nonexistent/people.csv"});
+        QCOMPARE(missing.status, 1);
+        QVERIFY(missing.err.contains("/nonexistent/people.csv"));
         QCOMPARE(cli({"frobnicate"}).status, 64);
         QCOMPARE(cli({}).status, 64);
         QCOMPARE(cli({"--help"}).status, 0);
