@@ -4,8 +4,7 @@ namespace zv::cli {
 
 CsvReader::CsvReader(std::string_view data) : mData(data)
 {
-    if (mData.substr(0, 3) == "\xEF\xBB\xBF")
-        mPos = 3;
+    if (mData.substr(0, 3) == "\xEF\xBB\xBF") mPos = 3;
 }
 
 bool CsvReader::next(CsvRow &row)
@@ -13,12 +12,10 @@ bool CsvReader::next(CsvRow &row)
     const std::size_t n = mData.size();
     // Blank lines separate nothing and are passed over.
     while (mPos < n && (mData[mPos] == '\n' || mData[mPos] == '\r')) {
-        if (mData[mPos] == '\n')
-            ++mLine;
+        if (mData[mPos] == '\n') ++mLine;
         ++mPos;
     }
-    if (mPos >= n)
-        return false;
+    if (mPos >= n) return false;
 
     row.line = mLine;
     const std::size_t rowStart = mPos;
@@ -39,8 +36,7 @@ bool CsvReader::next(CsvRow &row)
                     wasQuoted = true;
                 }
             } else {
-                if (c == '\n')
-                    ++mLine;
+                if (c == '\n') ++mLine;
                 field += c;
             }
             continue;
@@ -50,8 +46,7 @@ bool CsvReader::next(CsvRow &row)
             field.clear();
             wasQuoted = false;
         } else if (c == '\n' || c == '\r') {
-            if (c == '\r' && mPos < n && mData[mPos] == '\n')
-                ++mPos;
+            if (c == '\r' && mPos < n && mData[mPos] == '\n') ++mPos;
             ++mLine;
             row.fields.push_back(std::move(field));
             return true;

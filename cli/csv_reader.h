@@ -13,12 +13,12 @@ struct CsvRow {
 };
 
 class CsvReader {
-public:
+  public:
     explicit CsvReader(std::string_view data);
     // The next row that is not blank; false at the end of the data.
     bool next(CsvRow &row);
 
-private:
+  private:
     std::string_view mData;
     std::size_t mPos = 0;
     int mLine = 1;

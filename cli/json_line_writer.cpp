@@ -6,8 +6,7 @@ namespace zv::cli {
 
 void JsonLineWriter::separate()
 {
-    if (!mFirst)
-        mBuffer += ',';
+    if (!mFirst) mBuffer += ',';
     mFirst = false;
 }
 
@@ -61,16 +60,25 @@ JsonLineWriter &JsonLineWriter::value(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
         const auto u = static_cast<unsigned char>(c);
-        if (c != '"' && c != '\\' && u >= 0x20)
-            continue;
+        if (c != '"' && c != '\\' && u >= 0x20) continue;
         mBuffer.append(utf8.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
-        case '"': mBuffer += "\\\""; break;
-        case '\\': mBuffer += "\\\\"; break;
-        case '\n': mBuffer += "\\n"; break;
-        case '\r': mBuffer += "\\r"; break;
-        case '\t': mBuffer += "\\t"; break;
+        case '"':
+            mBuffer += "\\\"";
+            break;
+        case '\\':
+            mBuffer += "\\\\";
+            break;
+        case '\n':
+            mBuffer += "\\n";
+            break;
+        case '\r':
+            mBuffer += "\\r";
+            break;
+        case '\t':
+            mBuffer += "\\t";
+            break;
         default:
             mBuffer += "\\u00";
             mBuffer += Hex[u >> 4];

@@ -8,7 +8,7 @@
 namespace zv::cli {
 
 class JsonLineWriter {
-public:
+  public:
     JsonLineWriter &beginObject();
     JsonLineWriter &endObject();
     JsonLineWriter &beginArray(std::string_view key = {});
@@ -25,7 +25,7 @@ public:
     const std::string &buffer() const { return mBuffer; }
     void clear() { mBuffer.clear(); }
 
-private:
+  private:
     void separate();
 
     std::string mBuffer;

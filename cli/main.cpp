@@ -16,7 +16,8 @@ struct CommandEntry {
 const std::map<QString, CommandEntry> &commands()
 {
     static const std::map<QString, CommandEntry> table = {
-        {"numbers", {zv::cli::runNumbers, "čísla jména, psychiky a osudu a statistika diagramu jména (JSON)"}},
+        {"numbers",
+         {zv::cli::runNumbers, "čísla jména, psychiky a osudu a statistika diagramu jména (JSON)"}},
         {"texts", {zv::cli::runTexts, "všechny charakteristiky a planety (JSON)"}},
     };
     return table;
@@ -65,7 +66,8 @@ int main(int argc, char *argv[])
         return zv::cli::ExitOk;
     }
     if (!parser.positionalArguments().isEmpty())
-        std::fprintf(stderr, "zorvandel-cli: neznámý příkaz %s\n\n", qPrintable(parser.positionalArguments().first()));
+        std::fprintf(stderr, "zorvandel-cli: neznámý příkaz %s\n\n",
+                     qPrintable(parser.positionalArguments().first()));
     std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
     return zv::cli::ExitUsage;
 }

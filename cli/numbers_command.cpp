@@ -82,15 +82,13 @@ void flush(JsonLineWriter &out)
 bool readAll(const QString &path, std::string &data)
 {
     std::FILE *file = path == "-" ? stdin : std::fopen(path.toLocal8Bit().constData(), "rb");
-    if (!file)
-        return false;
+    if (!file) return false;
     char chunk[1 << 16];
     std::size_t got = 0;
     while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
         data.append(chunk, got);
     const bool ok = !std::ferror(file);
-    if (file != stdin)
-        std::fclose(file);
+    if (file != stdin) std::fclose(file);
     return ok;
 }
 
@@ -122,8 +120,7 @@ int runCsv(const QString &path)
             status = ExitRefused;
             writeError(out, row.line, error);
         }
-        if (out.buffer().size() > (1u << 16))
-            flush(out);
+        if (out.buffer().size() > (1u << 16)) flush(out);
     }
     flush(out);
     std::fflush(stdout);
@@ -135,11 +132,13 @@ int runCsv(const QString &path)
 int runNumbers(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Vypíše čísla jména, psychiky a osudu a statistiku diagramu jména v JSON.");
+    parser.setApplicationDescription(
+        "Vypíše čísla jména, psychiky a osudu a statistiku diagramu jména v JSON.");
     parser.addHelpOption();
     addPersonOptions(parser);
-    parser.addOption({"csv", "Soubor CSV se šesti sloupci (jméno, druhé jméno, příjmení, den, měsíc, rok); "
-                             "- čte standardní vstup. Vypíše jeden objekt JSON na řádek.",
+    parser.addOption({"csv",
+                      "Soubor CSV se šesti sloupci (jméno, druhé jméno, příjmení, den, měsíc, rok); "
+                      "- čte standardní vstup. Vypíše jeden objekt JSON na řádek.",
                       "file"});
     if (!parser.parse(arguments)) {
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));

@@ -10,8 +10,7 @@ namespace {
 std::optional<std::string> dateFieldProblem(std::string_view text, std::size_t maxLength, const char *what)
 {
     for (char c : text)
-        if (c < '0' || c > '9')
-            return std::string(what) + " smí obsahovat jen číslice.";
+        if (c < '0' || c > '9') return std::string(what) + " smí obsahovat jen číslice.";
     if (text.size() > maxLength)
         return std::string(what) + " smí mít nejvýše " + std::to_string(maxLength) +
                (maxLength == 2 ? " číslice." : " číslice.");
@@ -33,8 +32,7 @@ TypingResult typePerson(const PersonFields &f)
 
     auto apply = [&](const FieldUpdate &update) {
         update.applyTo(shown);
-        if (update.message && !result.refusal)
-            result.refusal = words(*update.message);
+        if (update.message && !result.refusal) result.refusal = words(*update.message);
         return !result.refusal;
     };
 
@@ -42,8 +40,7 @@ TypingResult typePerson(const PersonFields &f)
     const std::pair<std::string_view, NameField> names[] = {
         {f.first, NameField::First}, {f.middle, NameField::Middle}, {f.surname, NameField::Surname}};
     for (const auto &[utf8, field] : names)
-        if (!utf8.empty() && !apply(nameChanged(r, field, cp1250::fromUtf8(utf8))))
-            return result;
+        if (!utf8.empty() && !apply(nameChanged(r, field, cp1250::fromUtf8(utf8)))) return result;
 
     const struct {
         std::string_view text;
@@ -56,14 +53,12 @@ TypingResult typePerson(const PersonFields &f)
         {f.year, MaxYearLength, "Rok narození", yearChanged},
     };
     for (const auto &date : dates) {
-        if (date.text.empty())
-            continue;
+        if (date.text.empty()) continue;
         if (auto problem = dateFieldProblem(date.text, date.maxLength, date.what)) {
             result.refusal = std::move(problem);
             return result;
         }
-        if (!apply(date.changed(r, date.text)))
-            return result;
+        if (!apply(date.changed(r, date.text))) return result;
     }
     return result;
 }

@@ -85,8 +85,7 @@ InputMessage nameTooLongMessage(NameField field)
 
 std::optional<InputMessage> checkNameLength(NameField field, std::string &text)
 {
-    if (text.size() <= static_cast<std::size_t>(MaxNameLength))
-        return std::nullopt;
+    if (text.size() <= static_cast<std::size_t>(MaxNameLength)) return std::nullopt;
     text.resize(MaxNameLength);
     return nameTooLongMessage(field);
 }
@@ -105,28 +104,23 @@ std::optional<InputMessage> refusalOf(Command command, const PersonRecord &r)
 {
     switch (command) {
     case Command::NameDiagram:
-        if (noName(r))
-            return InputMessage::NoNameForDiagram;
+        if (noName(r)) return InputMessage::NoNameForDiagram;
         break;
     case Command::MaleFemaleDiagram:
-        if (noName(r))
-            return InputMessage::NoNameForMaleFemaleDiagram;
+        if (noName(r)) return InputMessage::NoNameForMaleFemaleDiagram;
         break;
     case Command::NameNumber:
-        if (noName(r))
-            return InputMessage::NoNameForNameNumber;
+        if (noName(r)) return InputMessage::NoNameForNameNumber;
         break;
     case Command::PsycheNumber:
-        if (r.dayText.empty())
-            return InputMessage::NoDayForPsycheNumber;
+        if (r.dayText.empty()) return InputMessage::NoDayForPsycheNumber;
         break;
     case Command::DestinyNumber:
         if (r.dayText.empty() && r.monthText.empty() && r.yearText.empty())
             return InputMessage::NoDateForDestinyNumber;
         break;
     case Command::HtmlPage:
-        if (noName(r))
-            return InputMessage::NoNameForHtmlPage;
+        if (noName(r)) return InputMessage::NoNameForHtmlPage;
         break;
     }
     return std::nullopt;

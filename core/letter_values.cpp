@@ -1,6 +1,5 @@
 #include "core/letter_values.h"
 
-
 namespace zv {
 
 namespace {

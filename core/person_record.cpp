@@ -8,8 +8,7 @@ namespace {
 void updateDestiny(PersonRecord &r, FieldUpdate &update)
 {
     r.destinyNumberText = std::to_string(destinyNumber(r.dayText, r.monthText, r.yearText));
-    if (r.destinyNumberText == "0")
-        r.destinyNumberText.assign(1, 'X');
+    if (r.destinyNumberText == "0") r.destinyNumberText.assign(1, 'X');
     update.set(Label::DestinyNumber, r.destinyNumberText);
 }
 
@@ -43,8 +42,7 @@ std::string PersonRecord::birthDateText() const
 void FieldUpdate::applyTo(LabelTexts &shown) const
 {
     for (std::size_t i = 0; i < LabelCount; ++i)
-        if (labels[i])
-            shown.text[i] = *labels[i];
+        if (labels[i]) shown.text[i] = *labels[i];
 }
 
 FieldUpdate nameChanged(PersonRecord &r, NameField field, std::string_view text)

@@ -10,8 +10,7 @@ int reduceNumber(int n)
 {
     // The digit sum of the decimal text; the minus sign counts 0.
     long long v = n;
-    if (v < 0)
-        v = -v;
+    if (v < 0) v = -v;
     while (v > 9) {
         long long sum = 0;
         for (; v > 0; v /= 10)

@@ -18,16 +18,14 @@ DiagramStats countDiagramLetters(std::string_view fullName)
 
 int pieAngle(const DiagramStats &stats, int n)
 {
-    if (stats.total <= 0 || n < 1 || n > 9)
-        return 0;
+    if (stats.total <= 0 || n < 1 || n > 9) return 0;
     return static_cast<int>(static_cast<long long>(stats.counts[static_cast<std::size_t>(n)]) * 360 /
                             stats.total);
 }
 
 float relativeFrequency(const DiagramStats &stats, int n)
 {
-    if (stats.total <= 0 || n < 1 || n > 9)
-        return 0.0f;
+    if (stats.total <= 0 || n < 1 || n > 9) return 0.0f;
     return static_cast<float>(static_cast<double>(stats.counts[static_cast<std::size_t>(n)]) / stats.total);
 }
 
@@ -47,25 +45,23 @@ std::string formatPercent(float frequency)
 
 Rings ringsOf(int count)
 {
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
     const int tens = count / 10;
     return {tens, count - 10 * tens};
 }
 
 bool linkVisible(const DiagramStats &stats, DiagramMode mode, const DiagramLink &link)
 {
-    if (mode == DiagramMode::MaleFemale && !link.inMaleFemale)
-        return false;
-    return stats.counts[static_cast<std::size_t>(link.a)] > 0 && stats.counts[static_cast<std::size_t>(link.b)] > 0;
+    if (mode == DiagramMode::MaleFemale && !link.inMaleFemale) return false;
+    return stats.counts[static_cast<std::size_t>(link.a)] > 0 &&
+           stats.counts[static_cast<std::size_t>(link.b)] > 0;
 }
 
 ArrowEnds arrowEnds(const DiagramStats &stats, const DiagramLink &link)
 {
     const int a = stats.counts[static_cast<std::size_t>(link.a)];
     const int b = stats.counts[static_cast<std::size_t>(link.b)];
-    if (a == b)
-        return {true, true};
+    if (a == b) return {true, true};
     return a > b ? ArrowEnds{false, true} : ArrowEnds{true, false};
 }
 

@@ -11,9 +11,15 @@ constexpr Rgb Navy{0, 0, 128}, Green{0, 128, 0}, Red{255, 0, 0}, Yellow{255, 255
 
 constexpr std::array<GridCell, 10> Cells = {{
     {0, 0}, // unused
-    {0, 2}, {0, 1}, {0, 0}, // 1 2 3: left column, upwards
-    {1, 2}, {1, 1}, {1, 0}, // 4 5 6
-    {2, 2}, {2, 1}, {2, 0}, // 7 8 9
+    {0, 2},
+    {0, 1},
+    {0, 0}, // 1 2 3: left column, upwards
+    {1, 2},
+    {1, 1},
+    {1, 0}, // 4 5 6
+    {2, 2},
+    {2, 1},
+    {2, 0}, // 7 8 9
 }};
 
 std::array<std::string, 10> converted(const std::array<const char *, 10> &utf8)
@@ -80,26 +86,11 @@ const std::array<std::string, 10> &numberKeywords()
 }
 
 const std::array<DiagramLink, 20> DiagramLinkTable = {{
-    {1, 2, Lime, false},
-    {1, 4, Orange, false},
-    {1, 5, Cyan, true},
-    {4, 7, Orange, false},
-    {7, 8, Black, false},
-    {5, 7, Red, true},
-    {2, 3, Lime, false},
-    {3, 5, Red, true},
-    {3, 6, Magenta, false},
-    {8, 9, Black, false},
-    {5, 9, Cyan, true},
-    {6, 9, Magenta, false},
-    {2, 4, Grey, true},
-    {4, 8, Grey, true},
-    {2, 6, Grey, true},
-    {6, 8, Grey, true},
-    {2, 5, LinkGreen, false},
-    {4, 5, Yellow, false},
-    {5, 8, LinkGreen, false},
-    {5, 6, Yellow, false},
+    {1, 2, Lime, false},      {1, 4, Orange, false}, {1, 5, Cyan, true},       {4, 7, Orange, false},
+    {7, 8, Black, false},     {5, 7, Red, true},     {2, 3, Lime, false},      {3, 5, Red, true},
+    {3, 6, Magenta, false},   {8, 9, Black, false},  {5, 9, Cyan, true},       {6, 9, Magenta, false},
+    {2, 4, Grey, true},       {4, 8, Grey, true},    {2, 6, Grey, true},       {6, 8, Grey, true},
+    {2, 5, LinkGreen, false}, {4, 5, Yellow, false}, {5, 8, LinkGreen, false}, {5, 6, Yellow, false},
 }};
 
 } // namespace zv

@@ -20,11 +20,9 @@ Run cli(const QStringList &arguments, const QByteArray &input = {})
 {
     QProcess p;
     p.start(qEnvironmentVariable("ZV_CLI"), arguments);
-    if (!input.isEmpty())
-        p.write(input);
+    if (!input.isEmpty()) p.write(input);
     p.closeWriteChannel();
-    if (!p.waitForFinished(30000))
-        qFatal("zorvandel-cli did not finish");
+    if (!p.waitForFinished(30000)) qFatal("zorvandel-cli did not finish");
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
@@ -43,8 +41,7 @@ QJsonObject object(const QByteArray &line)
 QList<QByteArray> lines(const QByteArray &out)
 {
     QList<QByteArray> result = out.split('\n');
-    if (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
+    if (!result.isEmpty() && result.last().isEmpty()) result.removeLast();
     return result;
 }
 
@@ -61,7 +58,7 @@ QVariantList ints(std::initializer_list<int> values)
 class TestCliNumbers : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void janNovak()
     {
         const Run r = cli({"numbers", "--first", "Jan", "--surname", "Novák", "--day", "5", "--month", "12",
@@ -120,20 +117,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("first name too long")
-            << QStringList{"--first", QString(21, 'a')}
-            << "Příliš dlouhé jméno. Uveďte kratší nebo ho rozdělte do dvou částí, z nichž druhou uveďte jako "
-               "druhé jméno";
+        QTest::newRow("first name too long") << QStringList{"--first", QString(21, 'a')}
+                                             << "Příliš dlouhé jméno. Uveďte kratší nebo ho rozdělte do dvou "
+                                                "částí, z nichž druhou uveďte jako "
+                                                "druhé jméno";
         QTest::newRow("middle name too long") << QStringList{"--middle", QString(21, QChar(0x0159))}
                                               << "Příliš dlouhé jméno. Je nutné uvést kratší.";
-        QTest::newRow("surname too long") << QStringList{"--surname", QString(25, 'b')}
-                                          << "Tak dlouhé příjmení není možné použít.";
+        QTest::newRow("surname too long")
+            << QStringList{"--surname", QString(25, 'b')} << "Tak dlouhé příjmení není možné použít.";
         QTest::newRow("day 32") << QStringList{"--day", "32"}
                                 << "Neznám měsíc s tolika dny. Uveďte prosím trochu reálný den v měsíci.";
         QTest::newRow("month 13") << QStringList{"--month", "13"} << "Asi jste se spletli";
-        QTest::newRow("day not digits") << QStringList{"--day", "5a"} << "Den narození smí obsahovat jen číslice.";
-        QTest::newRow("year too long") << QStringList{"--year", "19700"} << "Rok narození smí mít nejvýše 4 číslice.";
-        QTest::newRow("negative month") << QStringList{"--month", "-1"} << "Měsíc narození smí obsahovat jen číslice.";
+        QTest::newRow("day not digits")
+            << QStringList{"--day", "5a"} << "Den narození smí obsahovat jen číslice.";
+        QTest::newRow("year too long")
+            << QStringList{"--year", "19700"} << "Rok narození smí mít nejvýše 4 číslice.";
+        QTest::newRow("negative month")
+            << QStringList{"--month", "-1"} << "Měsíc narození smí obsahovat jen číslice.";
     }
     void refusals()
     {

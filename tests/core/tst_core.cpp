@@ -27,7 +27,7 @@ QByteArray bytes(const std::string &s)
 class TestCore : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cp1250RoundTripsEveryByte()
     {
         for (int b = 1; b < 256; ++b) {
@@ -41,7 +41,8 @@ private slots:
     {
         QTest::addColumn<QString>("unicode");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("czech") << QString::fromUtf8("Žluťoučký kůň") << QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2");
+        QTest::newRow("czech") << QString::fromUtf8("Žluťoučký kůň")
+                               << QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2");
         QTest::newRow("euro") << QString::fromUtf8("€") << QByteArray("\x80");
         QTest::newRow("cyrillic") << QString::fromUtf8("Иван") << QByteArray("????");
         QTest::newRow("emoji is one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
@@ -119,9 +120,9 @@ private slots:
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("reduced");
-        const std::pair<int, int> cases[] = {{0, 0},   {9, 9},       {10, 1},       {11, 2},       {19, 1},
-                                             {22, 4},  {29, 2},      {38, 2},       {99, 9},       {180, 9},
-                                             {-5, 5},  {5121970, 7}, {31129999, 7}, {INT_MAX, 1}, {INT_MIN, 2}};
+        const std::pair<int, int> cases[] = {
+            {0, 0},  {9, 9},   {10, 1}, {11, 2},      {19, 1},       {22, 4},      {29, 2},     {38, 2},
+            {99, 9}, {180, 9}, {-5, 5}, {5121970, 7}, {31129999, 7}, {INT_MAX, 1}, {INT_MIN, 2}};
         for (auto [n, r] : cases)
             QTest::newRow(std::to_string(n).c_str()) << n << r;
     }
@@ -233,29 +234,32 @@ private slots:
         QTest::addColumn<int>("message");
         QTest::addColumn<int>("spaces");
         QTest::addColumn<QString>("words");
-        QTest::newRow("first") << int(InputMessage::FirstNameTooLong) << 89
-                               << "Příliš dlouhé jméno. Uveďte kratší nebo ho rozdělte do dvou částí, z nichž "
-                                  "druhou uveďte jako druhé jméno";
+        QTest::newRow("first")
+            << int(InputMessage::FirstNameTooLong) << 89
+            << "Příliš dlouhé jméno. Uveďte kratší nebo ho rozdělte do dvou částí, z nichž "
+               "druhou uveďte jako druhé jméno";
         QTest::newRow("middle") << int(InputMessage::MiddleNameTooLong) << 89
                                 << "Příliš dlouhé jméno. Je nutné uvést kratší.";
         QTest::newRow("surname") << int(InputMessage::SurnameTooLong) << 89
                                  << "Tak dlouhé příjmení není možné použít.";
         QTest::newRow("day") << int(InputMessage::DayOutOfRange) << 89
                              << "Neznám měsíc s tolika dny. Uveďte prosím trochu reálný den v měsíci.";
-        QTest::newRow("month") << int(InputMessage::MonthOutOfRange) << 0
-                               << "Asi jste se spletli, udávejte kalendářní měsíce, nikoliv platové. Pokud však "
-                                  "ale máte tolik platových měsíců a shledáte tento program pro Vás užitečný, "
-                                  "pošlete mi nějaké přebytečné peníze. Částky s více jak pěti nulami "
-                                  "nepřijímám (i když...). Email:autor@zorvandel.cz";
+        QTest::newRow("month")
+            << int(InputMessage::MonthOutOfRange) << 0
+            << "Asi jste se spletli, udávejte kalendářní měsíce, nikoliv platové. Pokud však "
+               "ale máte tolik platových měsíců a shledáte tento program pro Vás užitečný, "
+               "pošlete mi nějaké přebytečné peníze. Částky s více jak pěti nulami "
+               "nepřijímám (i když...). Email:autor@zorvandel.cz";
         QTest::newRow("diagram") << int(InputMessage::NoNameForDiagram) << 87
                                  << "Nejdříve uveďte nějaké jméno, aby se mohl diagram jména vytvořit.";
         QTest::newRow("male female") << int(InputMessage::NoNameForMaleFemaleDiagram) << 87
                                      << "Nemůžu vytvořit diagram jména, protože není uvedeno.";
         QTest::newRow("name number") << int(InputMessage::NoNameForNameNumber) << 87
                                      << "Nemůžu zobrazit informace o číslu jména, protože není zadáno.";
-        QTest::newRow("psyche") << int(InputMessage::NoDayForPsycheNumber) << 87
-                                << "Nemůžu zobrazit informace o čísle psychiky, protože neexistuje údaj o dni v "
-                                   "měsíci, kdy se osoba narodila.";
+        QTest::newRow("psyche")
+            << int(InputMessage::NoDayForPsycheNumber) << 87
+            << "Nemůžu zobrazit informace o čísle psychiky, protože neexistuje údaj o dni v "
+               "měsíci, kdy se osoba narodila.";
         QTest::newRow("destiny") << int(InputMessage::NoDateForDestinyNumber) << 87
                                  << "Nemůžu zobrazit informace o čísle osudu, neexistuje žádný údaj o dni "
                                     "narození.";
@@ -267,7 +271,8 @@ private slots:
         QFETCH(int, message);
         QFETCH(int, spaces);
         QFETCH(QString, words);
-        const std::string expected = std::string(static_cast<std::size_t>(spaces), ' ') + cp(words.toUtf8().constData());
+        const std::string expected =
+            std::string(static_cast<std::size_t>(spaces), ' ') + cp(words.toUtf8().constData());
         QCOMPARE(bytes(messageText(InputMessage(message))), bytes(expected));
         QCOMPARE(QString::fromStdString(cp1250::toUtf8(messageWords(InputMessage(message)))), words);
     }
@@ -354,7 +359,8 @@ private slots:
             QCOMPARE(int(*refusalOf(command, r)), int(message));
 
         r.middleName = "Jan";
-        for (Command c : {Command::NameDiagram, Command::MaleFemaleDiagram, Command::NameNumber, Command::HtmlPage})
+        for (Command c :
+             {Command::NameDiagram, Command::MaleFemaleDiagram, Command::NameNumber, Command::HtmlPage})
             QVERIFY(!refusalOf(c, r));
         r.yearText = "1970";
         QVERIFY(!refusalOf(Command::DestinyNumber, r));

@@ -23,8 +23,7 @@ DiagramStats statsOf(std::initializer_list<std::pair<int, int>> counts)
 const DiagramLink &link(int a, int b)
 {
     for (const DiagramLink &l : DiagramLinkTable)
-        if (l.a == a && l.b == b)
-            return l;
+        if (l.a == a && l.b == b) return l;
     qFatal("no link %d-%d", a, b);
 }
 
@@ -33,7 +32,7 @@ const DiagramLink &link(int a, int b)
 class TestDiagramModel : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void countsJanNovak()
     {
         const DiagramStats s = countDiagramLetters(fullName("Jan", "", cp1250::fromUtf8("Novák")));
@@ -131,8 +130,7 @@ private slots:
             QCOMPARE(l.dotted(), diamond);
             inBoth += l.inMaleFemale;
             // In the male/female diagram only odd-odd links through 5 and even-even links remain.
-            if (l.inMaleFemale)
-                QCOMPARE(l.a % 2, l.b % 2);
+            if (l.inMaleFemale) QCOMPARE(l.a % 2, l.b % 2);
         }
         QCOMPARE(inBoth, 8);
         QCOMPARE(DiagramLinkTable[0].a, 1);

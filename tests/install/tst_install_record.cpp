@@ -8,7 +8,7 @@
 class TestInstallRecord : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void theProgramReadsWhatTheInstallationRecorded()
     {
         QTemporaryDir config;
