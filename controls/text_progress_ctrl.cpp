@@ -10,6 +10,16 @@
 
 namespace zv {
 
+namespace {
+
+// to - from in extended precision: the difference of two ints need not fit an int.
+long double rangeSpan(int from, int to)
+{
+    return static_cast<long double>(to) - static_cast<long double>(from);
+}
+
+} // namespace
+
 QString formatProgressText(const QString &format, int value)
 {
     QString out;
@@ -92,7 +102,7 @@ QString TextProgressCtrl::text() const
     if (mTextMode == PercentText) {
         // An empty range has no percentage to show.
         if (upper != lower)
-            shown = static_cast<int>(static_cast<long double>(position - lower) * 100 / (upper - lower));
+            shown = static_cast<int>(rangeSpan(lower, position) * 100 / rangeSpan(lower, upper));
     } else if (mTextMode == PositionText) {
         shown = position;
     }
@@ -136,7 +146,7 @@ void TextProgressCtrl::paintEvent(QPaintEvent *)
     const Span full{0, length};
     Span bar{0, 0};
     if (upper != lower)
-        bar.end = static_cast<int>(static_cast<long double>(position - lower) * length / (upper - lower));
+        bar.end = static_cast<int>(rangeSpan(lower, position) * length / rangeSpan(lower, upper));
 
     if (mBarBrush) {
         if (bar.end > bar.start) dc.painter().fillRect(toClient(area, bar), *mBarBrush);

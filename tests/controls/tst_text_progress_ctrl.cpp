@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace zv;
 
@@ -155,6 +156,25 @@ class TestTextProgressCtrl : public QObject {
         const QRect area = bar.barArea();
         QCOMPARE(pixels::count(image, pixels::is(qRgb(255, 255, 255)), area), 0);
         QVERIFY(pixels::count(image, pixels::is(qRgb(0, 0, 127)), area) > 0);
+    }
+
+    void rangeWiderThanAnInt()
+    {
+        // The position's distance from the lower end and the range's width do not fit an int.
+        TextProgressCtrl bar;
+        bar.resize(100, 10);
+        bar.setBackgroundColour(Yellow);
+        bar.setGradientColours(QColor(0, 200, 0), QColor(0, 200, 0));
+        bar.setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        bar.setValue(0);
+        bar.setShowPercent(true);
+        QCOMPARE(bar.text(), QStringLiteral("50%"));
+        bar.setShowPercent(false);
+        const std::vector<pixels::Run> runs = pixels::runs(pixels::render(bar), 5, 0, 100);
+        QCOMPARE(static_cast<int>(runs.size()), 2);
+        QCOMPARE(runs[0].colour, pixels::rgb(0, 200, 0));
+        QCOMPARE(runs[0].width, 50);
+        QCOMPARE(runs[1].colour, pixels::rgb(255, 255, 0));
     }
 
     void gradientBands_data()
