@@ -1,5 +1,6 @@
 #include "platform/message_box.h"
 
+#include "core/product.h"
 #include "platform/qt_text.h"
 
 #include <QMessageBox>
@@ -62,7 +63,7 @@ QMessageBox::Icon iconOf(unsigned type)
 
 QString applicationName()
 {
-    return QStringLiteral("Zorvandel");
+    return toQString(product::Name);
 }
 
 void setMessageBoxHook(MessageBoxHook h)
@@ -81,8 +82,8 @@ int messageBox(QWidget *parent, const QString &text, const QString &caption, uns
         buttons |= c.button;
     QMessageBox box(iconOf(type), request.caption, text, buttons, parent);
     box.setDefaultButton(choices.front().button);
-    // Escape answers Cancel where there is one, otherwise the only button; a box with Yes and No
-    // alone cannot be escaped.
+    // Escape answers Cancel where there is one, otherwise the only button; without either, Qt takes
+    // the button that declines (No, Abort).
     for (const ButtonChoice &c : choices)
         if (c.id == IdCancel || choices.size() == 1) box.setEscapeButton(c.button);
     box.exec();

@@ -304,6 +304,8 @@ class TestPlatformServices : public QObject {
         QTest::addColumn<int>("expected");
         QTest::newRow("ok alone") << mb::Ok << IdOk;
         QTest::newRow("ok-cancel") << mb::OkCancel << IdCancel;
+        QTest::newRow("yes-no-cancel") << mb::YesNoCancel << IdCancel;
+        QTest::newRow("yes-no") << mb::YesNo << IdNo;
     }
 
     void realBoxEscape()
