@@ -237,6 +237,23 @@ class TestDialogTemplate : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(!dialog.control(1025)->isVisible());
         QVERIFY(dialog.control(1000)->isVisible());
+        QVERIFY(dialog.control(1000)->isEnabled());
+
+        const DialogTemplate t{
+            1,
+            "",
+            {100, 40},
+            ds::Caption,
+            0,
+            {{10, ControlKind::Edit, "", {0, 0, 50, 12}, cs::Disabled | cs::TabStop},
+             {11, ControlKind::PushButton, "a", {0, 20, 50, 14}, cs::Disabled | cs::Hidden}}};
+        TemplateDialog disabled(t);
+        disabled.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&disabled));
+        QVERIFY(!disabled.control(10)->isEnabled());
+        QVERIFY(disabled.control(10)->isVisible());
+        QVERIFY(!disabled.control(11)->isEnabled());
+        QVERIFY(!disabled.control(11)->isVisible());
     }
 
     void slotTakesTheWindowsOwnControl()
