@@ -29,7 +29,7 @@ struct FileValue {
     std::string name; // "" is the default value, written "@"
     std::uint32_t type = RegNone;
     bool quoted = false; // a REG_SZ written as "..."; payload is its UTF-8 text without the zero
-    std::string payload; // otherwise the raw bytes
+    std::string payload; // otherwise the bytes as the file spells them (UTF-16LE for text types)
 
     bool sameContent(const FileValue &other) const
     {
@@ -367,6 +367,43 @@ std::string serialise(const Document &document)
     return out;
 }
 
+// Text types that the file spells out as hex bytes hold them as UTF-16LE there.
+bool isTextType(std::uint32_t type)
+{
+    return type == RegSz || type == RegExpandSz || type == RegMultiSz;
+}
+
+std::string utf16leFromCp1250(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(2 * text.size());
+    for (const char16_t unit : cp1250::toUnicode(text)) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// The zeros that end a text (and separate those of a REG_MULTI_SZ) stay zeros. A stray last byte
+// cannot be half of a character and is left out.
+std::string cp1250FromUtf16le(std::string_view bytes)
+{
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t k = 0; k + 1 < bytes.size(); k += 2)
+        units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[k]) |
+                                              static_cast<unsigned char>(bytes[k + 1]) << 8));
+    std::string text;
+    const std::u16string_view all = units;
+    for (std::size_t start = 0;;) {
+        const std::size_t zero = all.find(u'\0', start);
+        text += cp1250::fromUnicode(all.substr(start, zero - start)); // to the end when there is none
+        if (zero == std::u16string_view::npos) return text;
+        text.push_back('\0');
+        start = zero + 1;
+    }
+}
+
 // The program's Windows-1250 value as the file keeps it.
 FileValue toFileValue(std::string_view name, const RegistryValue &value)
 {
@@ -380,6 +417,8 @@ FileValue toFileValue(std::string_view name, const RegistryValue &value)
     if (plainText) {
         fileValue.quoted = true;
         fileValue.payload = cp1250::toUtf8(data.substr(0, data.size() - 1));
+    } else if (isTextType(value.type)) {
+        fileValue.payload = utf16leFromCp1250(data);
     } else {
         fileValue.payload = value.data;
     }
@@ -393,6 +432,8 @@ RegistryValue toRegistryValue(const FileValue &fileValue)
     if (fileValue.quoted) {
         value.data = cp1250::fromUtf8(fileValue.payload);
         value.data.push_back('\0');
+    } else if (isTextType(fileValue.type)) {
+        value.data = cp1250FromUtf16le(fileValue.payload);
     } else {
         value.data = fileValue.payload;
     }

@@ -7,6 +7,10 @@
 //   "Max"=hex:01,00,00,00
 //   "Solid"=dword:00000001
 //   "Umístění instalace"="C:\\Zorvandel"
+//   "Cesta"=hex(2):25,00,41,00,25,00,00,00
+//
+// Texts that cannot be written in quotes (REG_EXPAND_SZ, REG_MULTI_SZ, a REG_SZ with a line break) are
+// hex bytes of UTF-16LE, as the registry keeps them; the program sees them in Windows-1250.
 //
 // Reads parse the file afresh and change nothing. Every write takes an exclusive lock on a file beside
 // it, reads the file afresh, applies the change and replaces the file atomically; a write that stores

@@ -34,6 +34,7 @@ enum RegistryType : std::uint32_t {
     RegExpandSz = 2,
     RegBinary = 3,
     RegDword = 4,
+    RegMultiSz = 7,
 };
 
 // Result codes keep the registry's numbers, so that `lastError` means what it always meant.

@@ -180,12 +180,17 @@ class TestSettings : public QObject {
                                     << QByteArray("\"Nothing\"=\"\"");
         QTest::newRow("text with a line break")
             << QByteArray("Two lines") << uint(RegSz) << QByteArray("a\r\nb\0", 5)
-            << QByteArray("\"Two lines\"=hex(1):61,0d,0a,62,00");
+            << QByteArray("\"Two lines\"=hex(1):61,00,0d,00,0a,00,62,00,00,00");
         QTest::newRow("text without its zero")
-            << QByteArray("Raw") << uint(RegSz) << QByteArray("ab") << QByteArray("\"Raw\"=hex(1):61,62");
+            << QByteArray("Raw") << uint(RegSz) << QByteArray("ab") << QByteArray("\"Raw\"=hex(1):61,00,62,00");
         QTest::newRow("expandable text")
             << QByteArray("Expand") << uint(RegExpandSz) << QByteArray("%HOME%\0", 7)
-            << QByteArray("\"Expand\"=hex(2):25,48,4f,4d,45,25,00");
+            << QByteArray("\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,00,00");
+        QTest::newRow("czech expandable text")
+            << QByteArray("Expand") << uint(RegExpandSz) << bytes(cp("Umístění") + '\0')
+            << QByteArray("\"Expand\"=hex(2):55,00,6d,00,ed,00,73,00,74,00,1b,01,6e,00,ed,00,00,00");
+        QTest::newRow("multiple texts") << QByteArray("Multi") << uint(RegMultiSz) << QByteArray("A\0B\0\0", 5)
+                                        << QByteArray("\"Multi\"=hex(7):41,00,00,00,42,00,00,00,00,00");
         QTest::newRow("other type") << QByteArray("Quad") << uint(0xb)
                                     << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08")
                                     << QByteArray("\"Quad\"=hex(b):01,02,03,04,05,06,07,08");
@@ -686,10 +691,19 @@ class TestSettings : public QObject {
             << "\"T\"=\"" + QByteArray("ř").repeated(254) + "\"" << QByteArray(254, '\xf8');
         QTest::newRow("255 bytes do not") << "\"T\"=\"" + QByteArray(255, 'a') + "\"" << dflt;
         QTest::newRow("300 bytes do not") << "\"T\"=\"" + QByteArray(300, 'a') + "\"" << dflt;
-        QTest::newRow("expandable") << QByteArray("\"T\"=hex(2):25,41,25,00") << QByteArray("%A%");
+        QTest::newRow("expandable") << QByteArray("\"T\"=hex(2):25,00,41,00,25,00,00,00") << QByteArray("%A%");
+        QTest::newRow("expandable czech")
+            << QByteArray("\"T\"=hex(2):50,00,59,01,ed,00,6c,00,69,00,61,01,20,00,7e,01,6c,00,75,00,65,01,6f,00,"
+                          "75,00,0d,01,6b,00,fd,00,00,00")
+            << bytes(cp("Příliš žluťoučký"));
+        QTest::newRow("expandable over lines, as exported")
+            << QByteArray("\"T\"=hex(2):25,00,55,00,53,00,45,00,52,00,50,00,52,00,4f,00,46,00,49,00,4c,00,45,00,\\\n"
+                          "  25,00,5c,00,5a,00,6f,00,72,00,76,00,61,00,6e,00,64,00,65,00,6c,00,00,00")
+            << QByteArray("%USERPROFILE%\\Zorvandel");
+        QTest::newRow("expandable, odd last byte") << QByteArray("\"T\"=hex(2):41,00,42") << QByteArray("A");
         QTest::newRow("binary is not text") << QByteArray("\"T\"=hex:41,42,00") << dflt;
         QTest::newRow("dword is not text") << QByteArray("\"T\"=dword:00000041") << dflt;
-        QTest::newRow("multi text is not text") << QByteArray("\"T\"=hex(7):41,00,00") << dflt;
+        QTest::newRow("multi text is not text") << QByteArray("\"T\"=hex(7):41,00,00,00,00,00") << dflt;
         QTest::newRow("missing") << QByteArray("\"U\"=\"x\"") << dflt;
     }
     void readText()
