@@ -318,6 +318,37 @@ class TestDialogTemplate : public QObject {
         QCOMPARE(pressed, 1);
     }
 
+    void enterInAMultiLineEdit_data()
+    {
+        QTest::addColumn<bool>("wantReturn");
+        QTest::newRow("the dialog's") << false;
+        QTest::newRow("the edit's own") << true;
+    }
+
+    void enterInAMultiLineEdit()
+    {
+        QFETCH(bool, wantReturn);
+        using K = ControlKind;
+        const DialogTemplate t{
+            1,
+            "",
+            {200, 100},
+            ds::Caption,
+            0,
+            {{10, K::Edit, "ab", {0, 0, 100, 50}, cs::Multiline | (wantReturn ? cs::WantReturn : 0)},
+             {IdOk, K::PushButton, "OK", {0, 60, 50, 14}, cs::DefaultButton}}};
+        TemplateDialog dialog(t);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *edit = dialog.control<QPlainTextEdit>(10);
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(dialog.isVisible(), wantReturn);
+        QCOMPARE(edit->toPlainText(), wantReturn ? QStringLiteral("ab\n") : QStringLiteral("ab"));
+        QCOMPARE(dialog.result(), wantReturn ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    }
+
     void okAndCancelButtons()
     {
         TemplateDialog accepted(settingsTemplate());
