@@ -1,5 +1,6 @@
 // The settings store on its file: one read, a write that changes the value (lock, parse, write,
-// fsync, rename) and a write that finds the value already stored (lock and parse only).
+// fsync, rename) and a write that finds the value already stored (lock and parse only). Each has its
+// reference beside it: the bare system calls that it cannot do without, on the same file.
 #include "app/settings_store.h"
 #include "platform/reg_file_backend.h"
 
@@ -9,6 +10,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +45,7 @@ class Registry {
         fs::remove_all(mFolder, error);
     }
     zv::RegistryBackend &backend() { return *mBackend; }
+    fs::path file() const { return mBackend->path(); }
 
   private:
     fs::path mFolder;
@@ -56,6 +62,29 @@ void settingsRead(benchmark::State &state)
 }
 BENCHMARK(settingsRead);
 
+std::string readWhole(int fd)
+{
+    std::string text;
+    char buffer[16384];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
+    return text;
+}
+
+// The reference of a read: opening the file and reading it whole, without parsing it.
+void referenceOpenAndRead(benchmark::State &state)
+{
+    Registry registry;
+    const fs::path file = registry.file();
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(readWhole(fd));
+        ::close(fd);
+    }
+}
+BENCHMARK(referenceOpenAndRead);
+
 void settingsChangedWrite(benchmark::State &state)
 {
     Registry registry;
@@ -69,6 +98,25 @@ void settingsChangedWrite(benchmark::State &state)
 }
 BENCHMARK(settingsChangedWrite)->Unit(benchmark::kMicrosecond);
 
+// The reference of a changed write: the same bytes into a new file, fsync, rename over the old one.
+void referenceWriteFsyncRename(benchmark::State &state)
+{
+    Registry registry;
+    const fs::path file = registry.file();
+    const std::string temporary = file.string() + ".bench";
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string contents = readWhole(in);
+    ::close(in);
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        benchmark::DoNotOptimize(::write(fd, contents.data(), contents.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temporary.c_str(), file.c_str());
+    }
+}
+BENCHMARK(referenceWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+
 void settingsUnchangedWrite(benchmark::State &state)
 {
     Registry registry;
@@ -78,6 +126,23 @@ void settingsUnchangedWrite(benchmark::State &state)
         benchmark::DoNotOptimize(store.writeInteger(zv::settings::MaximisedName, 0));
 }
 BENCHMARK(settingsUnchangedWrite);
+
+// The reference of an unchanged write: taking the lock and reading the file whole.
+void referenceLockAndRead(benchmark::State &state)
+{
+    Registry registry;
+    const fs::path file = registry.file();
+    const std::string lockName = file.string() + ".lock";
+    for (auto _ : state) {
+        const int lock = ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ::flock(lock, LOCK_EX);
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(readWhole(fd));
+        ::close(fd);
+        ::close(lock);
+    }
+}
+BENCHMARK(referenceLockAndRead);
 
 } // namespace
 

@@ -545,6 +545,8 @@ std::filesystem::path folderOf(const std::filesystem::path &file)
 // Creates the missing folders above the file, each 0700.
 bool ensureFolder(const std::filesystem::path &folder)
 {
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode); // the usual case: it is there
     std::filesystem::path partial;
     for (const auto &part : folder) {
         partial /= part;
@@ -554,7 +556,6 @@ bool ensureFolder(const std::filesystem::path &folder)
             return false;
         }
     }
-    struct stat st {};
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
