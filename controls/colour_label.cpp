@@ -116,7 +116,9 @@ FontSpec ColourLabel::fontSpec() const
 
 bool ColourLabel::isSunken() const
 {
-    return mSunken || (frameShape() == QFrame::Panel && frameShadow() == QFrame::Sunken);
+    // A sunken panel, or a box that is sunken too: the template's border around a sunken edge.
+    return mSunken || (frameShadow() == QFrame::Sunken &&
+                       (frameShape() == QFrame::Panel || frameShape() == QFrame::Box));
 }
 
 bool ColourLabel::hasBorder() const

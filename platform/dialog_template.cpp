@@ -59,7 +59,12 @@ QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
 
 void applyFrame(QFrame *frame, unsigned styles)
 {
-    if (styles & cs::Border) {
+    if ((styles & cs::Border) && (styles & cs::Sunken)) {
+        // The thin frame around the sunken edge: two pixels on every side.
+        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        frame->setLineWidth(1);
+        frame->setMidLineWidth(0);
+    } else if (styles & cs::Border) {
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(1);
     } else if (styles & cs::Sunken) {

@@ -336,6 +336,33 @@ class TestColourLabel : public QObject {
         QVERIFY(std::abs((ink.top() + ink.bottom()) / 2 - 16) <= 3);
     }
 
+    void templateBorderAroundASunkenEdge()
+    {
+        const DialogTemplate dialogTemplate{
+            901,
+            "Popisky",
+            QSize(120, 60),
+            ds::Caption,
+            0,
+            {{1019, ControlKind::StaticText, "", QRect(10, 10, 40, 20), cs::Border | cs::Sunken}}};
+        TemplateDialog dialog(dialogTemplate, nullptr, {{1019, [](const ControlTemplate &, QWidget *parent) {
+                                                             return new ColourLabel(parent);
+                                                         }}});
+        auto *label = dialog.control<ColourLabel>(1019);
+        QVERIFY(label);
+        QVERIFY(label->isSunken());
+        QVERIFY(label->hasBorder());
+        QCOMPARE(label->clientRect(), QRect(2, 2, 56, 29));
+        label->setBackgroundColour(Blue);
+        const QImage image = pixels::render(*label);
+        const QPalette &pal = label->palette();
+        QCOMPARE(pixels::at(image, 0, 0), pal.color(QPalette::Shadow).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(image, 59, 32), pal.color(QPalette::Shadow).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(image, 1, 1), pal.color(QPalette::Dark).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(image, 58, 31), pal.color(QPalette::Light).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(image, 2, 2), pixels::rgb(0, 0, 255));
+    }
+
     void gradientSpansTheClientAreaOnly()
     {
         ColourLabel label;

@@ -161,12 +161,15 @@ class TestDialogTemplate : public QObject {
         QWidget *pie = dialog.control(1032);
         QVERIFY(pie);
         QCOMPARE(pie->geometry(), QRect(405, 293, 125, 109));
+        // A border around a sunken edge leaves a client area two pixels in on every side.
+        QCOMPARE(qobject_cast<QFrame *>(pie)->contentsRect(), QRect(2, 2, 121, 105));
         auto *caption = dialog.control<QLabel>(1033);
         QVERIFY(caption);
         QCOMPARE(caption->geometry(), QRect(405, 270, 125, 20));
         QCOMPARE(caption->text(), QStringLiteral("Kruhový diagram"));
         QVERIFY(caption->alignment() & Qt::AlignHCenter);
         QCOMPARE(caption->frameShape(), QFrame::Box);
+        QCOMPARE(caption->contentsRect(), QRect(1, 1, 123, 18));
         QCOMPARE(controlId(caption), 1033);
         QCOMPARE(dialog.control(1034), nullptr);
         QCOMPARE(dialog.control<QPushButton>(1033), nullptr); // wrong type
