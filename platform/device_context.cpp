@@ -339,7 +339,9 @@ void DeviceContext::rectangle(int left, int top, int right, int bottom)
     if (top > bottom) std::swap(top, bottom);
     if (right == left || bottom == top) return;
     const QRect box(left, top, right - left, bottom - top);
-    if (!mState.brush.hollow) mPainter->fillRect(box, mState.brush.colour);
+    // The brush fills the inside of the outline's path, which runs through the box's last column and
+    // row; the pen then covers the path. Without a pen that column and row stay as they were.
+    if (!mState.brush.hollow) mPainter->fillRect(box.adjusted(0, 0, -1, -1), mState.brush.colour);
     const Pen &pen = mState.pen;
     if (pen.style == Pen::Style::Null) return;
     if (pen.style == Pen::Style::Dot && pen.width <= 1) {

@@ -5,6 +5,8 @@
 // (logical unit = pixel). The differences from QPainter's own meaning:
 // - rectangles, ellipses and pies cover the pixels of their bounding box without its right and bottom
 //   edge: rectangle(10, 10, 20, 20) fills columns 10..19 and rows 10..19;
+// - a rectangle's brush fills the inside of its outline, which lies on the last column and row: with
+//   the null pen, rectangle(10, 10, 20, 20) fills only columns 10..18 and rows 10..18;
 // - a one-pixel line leaves out its end point; wider lines have round ends and are centred on the line;
 // - an inside-frame pen keeps the outline of a rectangle or ellipse inside its bounding box;
 // - a polygon fills the pixels whose own point lies inside, its right and bottom edges left out; a

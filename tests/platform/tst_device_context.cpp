@@ -115,9 +115,16 @@ class TestDeviceContext : public QObject {
         QTest::newRow("rectangle filled")
             << "rectangle"
             << "solid" << 1 << true << L{10, 10, 20, 20} << 15 << "10..19" << 12 << "10..19";
+        // Without an outline the fill leaves the outline's last column and row out.
         QTest::newRow("rectangle null pen")
             << "rectangle"
-            << "null" << 0 << true << L{10, 10, 20, 20} << 15 << "10..19" << 19 << "10..19";
+            << "null" << 0 << true << L{10, 10, 20, 20} << 15 << "10..18" << 18 << "10..18";
+        QTest::newRow("rectangle null pen, last column")
+            << "rectangle"
+            << "null" << 0 << true << L{10, 10, 20, 20} << 19 << "" << 19 << "";
+        QTest::newRow("rectangle null pen, one pixel wide")
+            << "rectangle"
+            << "null" << 0 << true << L{10, 10, 11, 20} << 15 << "" << 10 << "";
         QTest::newRow("rectangle 2px")
             << "rectangle"
             << "solid" << 2 << false << L{10, 10, 20, 20} << 15 << "9..10 18..19" << 15 << "9..10 18..19";
