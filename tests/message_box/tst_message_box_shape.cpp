@@ -1,9 +1,10 @@
 // The message box's shape on a real X server: where bitmap 152 is white, the window behind shows
-// through; elsewhere the box's own picture is on the screen.
+// through and takes the clicks; elsewhere the box's own picture is on the screen.
 #include "app/message_box_dialog.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 using zv::MessageBoxDialog;
@@ -62,6 +63,18 @@ void TestMessageBoxShape::holesShowTheWindowBehind()
     for (const QPoint p : {QPoint(20, 100), QPoint(462, 24), QPoint(230, 36), QPoint(480, 150)})
         QVERIFY2(screenAt(p) == picture.pixelColor(p),
                  qPrintable(QStringLiteral("box at %1,%2").arg(p.x()).arg(p.y())));
+
+    // Clicks follow the shape too: the server finds the window behind at a hole and the box on its
+    // picture.
+    QWindow *const behindWindow = behind.windowHandle();
+    QWindow *const boxWindow = box.windowHandle();
+    QVERIFY(behindWindow && boxWindow);
+    for (const QPoint p : {QPoint(0, 0), QPoint(2, 84), QPoint(492, 167), QPoint(500, 80)})
+        QVERIFY2(QGuiApplication::topLevelAt(origin + p) == behindWindow,
+                 qPrintable(QStringLiteral("click at %1,%2").arg(p.x()).arg(p.y())));
+    for (const QPoint p : {QPoint(20, 100), QPoint(462, 24), QPoint(230, 36)})
+        QVERIFY2(QGuiApplication::topLevelAt(origin + p) == boxWindow,
+                 qPrintable(QStringLiteral("click at %1,%2").arg(p.x()).arg(p.y())));
 }
 
 QTEST_MAIN(TestMessageBoxShape)
