@@ -19,7 +19,8 @@ QString utf8(const std::string &cp1250Text)
     return QString::fromStdString(cp1250::toUtf8(cp1250Text));
 }
 
-template <std::size_t N> QJsonArray textArray(const std::array<std::string, N> &table)
+template <std::size_t N>
+QJsonArray textArray(const std::array<std::string, N> &table)
 {
     QJsonArray array;
     for (const std::string &text : table)
