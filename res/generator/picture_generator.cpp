@@ -241,6 +241,37 @@ void beginArt(QPainter &p)
 }
 
 // --- the main window's background --------------------------------------------------------------------
+// The picture is stretched over the client area, while the controls on it keep places that grow with
+// the width but hardly with the height. So the light panel behind the dark-grey field captions is kept
+// small: the white per-name values above the name fields stay on the dark sky, and the panel's left
+// part is short, because in a taller window the light-grey captions of the three numbers move up into
+// it.
+
+// The outline of the panel: a band from left to right under the name fields, deeper on the right where
+// the middle name's caption and the date fields lie. Inset shrinks it evenly for the inner frame.
+QPainterPath fieldPanel(double inset)
+{
+    const double left = 264 + inset, right = 628 - inset, top = 22 + inset;
+    const double shallow = 63 - inset, deep = 97 - inset, step = 418 + inset;
+    const double r = std::max(3.0, 9 - inset), fillet = 8 + inset;
+    QPainterPath path;
+    path.moveTo(left + r, top);
+    path.lineTo(right - r, top);
+    path.arcTo(QRectF(right - 2 * r, top, 2 * r, 2 * r), 90, -90);
+    path.lineTo(right, deep - r);
+    path.arcTo(QRectF(right - 2 * r, deep - 2 * r, 2 * r, 2 * r), 0, -90);
+    path.lineTo(step + r, deep);
+    path.arcTo(QRectF(step, deep - 2 * r, 2 * r, 2 * r), 270, -90);
+    path.lineTo(step, shallow + fillet);
+    path.arcTo(QRectF(step - 2 * fillet, shallow, 2 * fillet, 2 * fillet), 0, 90);
+    path.lineTo(left + r, shallow);
+    path.arcTo(QRectF(left, shallow - 2 * r, 2 * r, 2 * r), 270, -90);
+    path.lineTo(left, top + r);
+    path.arcTo(QRectF(left, top, 2 * r, 2 * r), 180, -90);
+    path.closeSubpath();
+    return path;
+}
+
 QImage drawMainBackground()
 {
     const int w = 633, h = 374; // the main window's client area at its template size
@@ -255,19 +286,18 @@ QImage drawMainBackground()
     p.fillRect(image.rect(), sky);
     starfield(p, QRectF(0, 0, w, h), 260, 0x5eed0001u, 170);
 
-    // The light panel behind the six fields: their captions are dark grey.
-    const QRectF panel(264, 3, 364, 95);
-    QPainterPath panelPath;
-    panelPath.addRoundedRect(panel, 9, 9);
-    p.fillPath(panelPath.translated(2, 3), QColor(0, 0, 0, 110));
-    QLinearGradient parchment(panel.topLeft(), panel.bottomLeft());
+    // The light panel behind the fields: their captions are dark grey.
+    const QPainterPath panel = fieldPanel(0);
+    const QRectF bounds = panel.boundingRect();
+    p.fillPath(panel.translated(2, 3), QColor(0, 0, 0, 110));
+    QLinearGradient parchment(bounds.topLeft(), bounds.bottomLeft());
     parchment.setColorAt(0, QColor(250, 244, 226));
-    parchment.setColorAt(1, QColor(230, 212, 160));
-    p.fillPath(panelPath, parchment);
-    p.setPen(QPen(goldBrush(panel), 2.2));
-    p.drawPath(panelPath);
+    parchment.setColorAt(1, QColor(232, 214, 166));
+    p.fillPath(panel, parchment);
+    p.setPen(QPen(goldBrush(bounds), 2.2));
+    p.drawPath(panel);
     p.setPen(QPen(withAlpha(GoldDark, 120), 0.8));
-    p.drawRoundedRect(panel.adjusted(4, 4, -4, -4), 6, 6);
+    p.drawPath(fieldPanel(4));
 
     // Left: the title and the grid of the name diagram on a dial.
     goldText(p, QPointF(20, 52), QStringLiteral("Zorvandel"), serif(46, true, true), false, 0.9, 2.0);
@@ -283,8 +313,8 @@ QImage drawMainBackground()
     dialRing(p, centre, 104, 88, 150);
     diagramEmblem(p, centre, 50, 16.5, 19, 170);
 
-    // Right: quiet rules around the rows of numbers.
-    ornamentRule(p, 280, 620, 113, 170);
+    // Right: a quiet rule under the rows of numbers (which move up as the window grows, never down),
+    // and the nine digits below it.
     ornamentRule(p, 280, 620, 232, 170);
     const QFont small = serif(15, true, true);
     for (int n = 1; n <= 9; ++n)

@@ -42,6 +42,8 @@ class TestResPictures : public QObject {
     void dataFolderPictures();
     void bitmapHeaders_data();
     void bitmapHeaders();
+    void backgroundUnderTheControls_data();
+    void backgroundUnderTheControls();
     void pageTitleHoldsItsLink();
     void pageTileIsDark();
     void messageBoxBitmapSize();
@@ -108,6 +110,55 @@ void TestResPictures::bitmapHeaders()
     const quint32 width = le(bytes, 18, 4), height = le(bytes, 22, 4);
     const quint32 row = (width * quint32(bitsPerPixel) + 31) / 32 * 4;
     QCOMPARE(le(bytes, 10, 4) + row * height, quint32(bytes.size()));
+}
+
+void TestResPictures::backgroundUnderTheControls_data()
+{
+    // The main window's client size: at its template size, and maximised on a 1366 x 768 screen.
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("633 x 374") << QSize(633, 374);
+    QTest::newRow("1366 x 690") << QSize(1366, 690);
+}
+
+void TestResPictures::backgroundUnderTheControls()
+{
+    // The picture is stretched over the client area, and the controls stand where the main window's
+    // layout puts them. The dark-grey captions of the fields need a light background; the white
+    // per-name values above the name fields and the light-grey captions of the three numbers need a
+    // dark one.
+    QFETCH(QSize, client);
+    const QImage picture = QImage(sourceFile(QStringLiteral("res/data/zorvandel plocha.bmp")))
+                               .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    const int w = client.width(), h = client.height();
+    auto meanLuminance = [&](const QRect &r) {
+        const double sx = double(picture.width()) / w, sy = double(picture.height()) / h;
+        const QRect area = QRect(QPoint(int(r.left() * sx), int(r.top() * sy)),
+                                 QPoint(int(r.right() * sx), int(r.bottom() * sy)))
+                               .intersected(picture.rect());
+        qint64 sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                sum += luminance(picture.pixel(x, y));
+        return area.isEmpty() ? -1 : int(sum / (qint64(area.width()) * area.height()));
+    };
+    const int c = w / 7, t = h / 13 / 4, x0 = 3 * c, s = (int(c * 6.9) - x0) / 6, v = 14;
+    const int a = x0 + s / 4, b = x0 + 2 * s + s / 4, m = x0 + 4 * s + s / 4;
+    const int yx = int(m + s * 1.6 - 33.0);
+    const QList<QRect> light = {QRect(a, t + v + 26, 50, 15), QRect(b, t + v + 26, 50, 15),
+                                QRect(m, t + v + 26, 100, 15), QRect(yx - 150, t + 4 * v + 10, 100, 20)};
+    QList<QRect> dark = {QRect(a, t + v - 25, 15, 25), QRect(b, t + v - 25, 15, 25),
+                         QRect(m, t + v - 25, 15, 25)};
+    for (int row = 0; row < 3; ++row) // as wide as the longest caption, "Číslo psychiky:"
+        dark << QRect(3 * c, t + 120 + 30 * row, 190, 30);
+    for (const QRect &r : light) {
+        const int l = meanLuminance(r);
+        QVERIFY2(l > 170, qPrintable(QStringLiteral("%1,%2: %3").arg(r.x()).arg(r.y()).arg(l)));
+    }
+    for (const QRect &r : dark) {
+        const int l = meanLuminance(r);
+        QVERIFY2(l >= 0 && l < 90, qPrintable(QStringLiteral("%1,%2: %3").arg(r.x()).arg(r.y()).arg(l)));
+    }
 }
 
 void TestResPictures::pageTitleHoldsItsLink()
