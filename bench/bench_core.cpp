@@ -11,15 +11,29 @@ namespace {
 
 const std::string Surname = zv::cp1250::fromUtf8("Novák");
 
+// Jan Novák, 5.12.1970, typed field by field as the main window sees it.
+void typePerson(zv::PersonRecord &r)
+{
+    zv::nameChanged(r, zv::NameField::First, "Jan");
+    zv::nameChanged(r, zv::NameField::Surname, Surname);
+    zv::dayChanged(r, "5");
+    zv::monthChanged(r, "12");
+    zv::yearChanged(r, "1970");
+}
+
+int diagramFigures(const zv::DiagramStats &stats)
+{
+    int figures = 0;
+    for (int n = 1; n <= 9; ++n)
+        figures += zv::pieAngle(stats, n) + static_cast<int>(zv::relativeFrequency(stats, n) * 100);
+    return figures;
+}
+
 void threeNumbers(benchmark::State &state)
 {
     for (auto _ : state) {
         zv::PersonRecord r;
-        zv::nameChanged(r, zv::NameField::First, "Jan");
-        zv::nameChanged(r, zv::NameField::Surname, Surname);
-        zv::dayChanged(r, "5");
-        zv::monthChanged(r, "12");
-        zv::yearChanged(r, "1970");
+        typePerson(r);
         benchmark::DoNotOptimize(r.destinyNumberText.data());
     }
 }
@@ -30,10 +44,7 @@ void diagramStatistics(benchmark::State &state)
     const std::string name = zv::fullName("Jan", "", Surname);
     for (auto _ : state) {
         const zv::DiagramStats stats = zv::countDiagramLetters(name);
-        int angles = 0;
-        for (int n = 1; n <= 9; ++n)
-            angles += zv::pieAngle(stats, n) + static_cast<int>(zv::relativeFrequency(stats, n) * 100);
-        benchmark::DoNotOptimize(angles);
+        benchmark::DoNotOptimize(diagramFigures(stats));
     }
 }
 BENCHMARK(diagramStatistics);
@@ -43,16 +54,9 @@ void onePerson(benchmark::State &state)
 {
     for (auto _ : state) {
         zv::PersonRecord r;
-        zv::nameChanged(r, zv::NameField::First, "Jan");
-        zv::nameChanged(r, zv::NameField::Surname, Surname);
-        zv::dayChanged(r, "5");
-        zv::monthChanged(r, "12");
-        zv::yearChanged(r, "1970");
+        typePerson(r);
         const zv::DiagramStats stats = zv::countDiagramLetters(r.fullName());
-        int angles = 0;
-        for (int n = 1; n <= 9; ++n)
-            angles += zv::pieAngle(stats, n) + static_cast<int>(zv::relativeFrequency(stats, n) * 100);
-        benchmark::DoNotOptimize(angles);
+        benchmark::DoNotOptimize(diagramFigures(stats));
     }
 }
 BENCHMARK(onePerson);

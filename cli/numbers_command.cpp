@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
 #include "cli/json_line_writer.h"
@@ -134,25 +135,12 @@ int runNumbers(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Vypíše čísla jména, psychiky a osudu a statistiku diagramu jména v JSON.");
-    parser.addHelpOption();
     addPersonOptions(parser);
     parser.addOption({"csv",
                       "Soubor CSV se šesti sloupci (jméno, druhé jméno, příjmení, den, měsíc, rok); "
                       "- čte standardní vstup. Vypíše jeden objekt JSON na řádek.",
                       "file"});
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return ExitOk;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "zorvandel-cli numbers: nečekaný argument %s\n",
-                     qPrintable(parser.positionalArguments().first()));
-        return ExitUsage;
-    }
+    if (const auto status = parseCommandLine(parser, arguments, "numbers")) return *status;
     if (parser.isSet("csv")) {
         for (const char *option : {"first", "middle", "surname", "day", "month", "year"})
             if (parser.isSet(option)) {

@@ -1,3 +1,4 @@
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 #include "core/cp1250.h"
@@ -36,20 +37,7 @@ int runTexts(const QStringList &arguments)
     parser.setApplicationDescription(
         "Vypíše všechny charakteristiky a planety v JSON: nameNumberTexts (0..9), psycheTexts (den 0..31), "
         "destinyTexts (0..9) a planets (číslo jména 0..9). Prázdné texty stojí na místě nuly.");
-    parser.addHelpOption();
-    if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return ExitOk;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "zorvandel-cli texts: nečekaný argument %s\n",
-                     qPrintable(parser.positionalArguments().first()));
-        return ExitUsage;
-    }
+    if (const auto status = parseCommandLine(parser, arguments, "texts")) return *status;
 
     QJsonArray planets;
     for (int n = 0; n <= 9; ++n)

@@ -1,0 +1,14 @@
+#pragma once
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <optional>
+
+namespace zv::cli {
+
+// Parses a command's arguments. Answers --help, refuses an unknown option or a stray argument; then
+// returns the exit status with which the command ends at once. Nothing when the command may go on.
+std::optional<int> parseCommandLine(QCommandLineParser &parser, const QStringList &arguments,
+                                    const char *command);
+
+} // namespace zv::cli
