@@ -269,9 +269,13 @@ void TestSegmentDisplay::showTimeGivesTheLocalTime()
              qPrintable(shown));
     const QTime time = QTime::fromString(shown, QStringLiteral("HH:mm:ss"));
     QVERIFY(time.isValid());
-    // Whole seconds: the time shown lies between the two readings, cut to the second.
+    // Whole seconds: the time shown lies between the two readings, cut to the second. The C clock
+    // is the kernel's coarse one and may lag the precise reading by a tick, so one second earlier
+    // than the first reading still counts; the day may turn over in between.
     const QTime low = QTime(before.hour(), before.minute(), before.second());
-    QVERIFY2(time == low || time == after || (time > low && time < after), qPrintable(shown));
+    const int sinceLow = (low.secsTo(time) + 86400) % 86400;
+    const int span = (low.secsTo(after) + 86400) % 86400;
+    QVERIFY2(sinceLow <= span || sinceLow == 86400 - 1, qPrintable(shown));
 
     display.showTime("%Y");
     QCOMPARE(QString::fromStdString(display.text()), QString::number(QDate::currentDate().year()));
