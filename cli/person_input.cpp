@@ -12,8 +12,7 @@ std::optional<std::string> dateFieldProblem(std::string_view text, std::size_t m
     for (char c : text)
         if (c < '0' || c > '9') return std::string(what) + " smí obsahovat jen číslice.";
     if (text.size() > maxLength)
-        return std::string(what) + " smí mít nejvýše " + std::to_string(maxLength) +
-               (maxLength == 2 ? " číslice." : " číslice.");
+        return std::string(what) + " smí mít nejvýše " + std::to_string(maxLength) + " číslice.";
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Reading rendered controls pixel by pixel.
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QRect>
@@ -28,6 +29,11 @@ inline QImage render(QWidget &widget)
 inline QRgb rgb(int r, int g, int b)
 {
     return qRgb(r, g, b) & 0xffffff;
+}
+
+inline QRgb rgb(const QColor &colour)
+{
+    return colour.rgb() & 0xffffff;
 }
 
 inline QRgb at(const QImage &image, int x, int y)

@@ -114,7 +114,7 @@ class TestColourLabel : public QObject {
         ColourLabel label;
         label.resize(30, 10);
         QCOMPARE(pixels::at(pixels::render(label), 15, 5),
-                 label.palette().color(QPalette::Button).rgb() & 0xffffff);
+                 pixels::rgb(label.palette().color(QPalette::Button)));
         label.setBackgroundColour(QColor(10, 20, 30));
         QCOMPARE(pixels::at(pixels::render(label), 15, 5), pixels::rgb(10, 20, 30));
         QVERIFY(label.hasSolidBackground());
@@ -280,9 +280,9 @@ class TestColourLabel : public QObject {
         label.setBackgroundColour(Blue);
         label.resize(40, 20);
         const QPalette &pal = label.palette();
-        const QRgb dark = pal.color(QPalette::Dark).rgb() & 0xffffff;
-        const QRgb light = pal.color(QPalette::Light).rgb() & 0xffffff;
-        const QRgb frame = pal.color(QPalette::Shadow).rgb() & 0xffffff;
+        const QRgb dark = pixels::rgb(pal.color(QPalette::Dark));
+        const QRgb light = pixels::rgb(pal.color(QPalette::Light));
+        const QRgb frame = pixels::rgb(pal.color(QPalette::Shadow));
         QVERIFY(dark != light);
 
         label.setSunken(true);
@@ -328,7 +328,7 @@ class TestColourLabel : public QObject {
         QCOMPARE(label->clientRect(), label->rect().adjusted(1, 1, -1, -1));
         label->setTextColour(Ink).setBackgroundColour(Blue);
         const QImage image = pixels::render(*label);
-        QCOMPARE(pixels::at(image, 0, 0), label->palette().color(QPalette::Dark).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(image, 0, 0), pixels::rgb(label->palette().color(QPalette::Dark)));
         const QRect ink = pixels::boundingBox(image, pixels::is(Ink.rgb()));
         QVERIFY(!ink.isEmpty());
         // Centred both ways in the 60 x 33 label.
@@ -356,10 +356,10 @@ class TestColourLabel : public QObject {
         label->setBackgroundColour(Blue);
         const QImage image = pixels::render(*label);
         const QPalette &pal = label->palette();
-        QCOMPARE(pixels::at(image, 0, 0), pal.color(QPalette::Shadow).rgb() & 0xffffff);
-        QCOMPARE(pixels::at(image, 59, 32), pal.color(QPalette::Shadow).rgb() & 0xffffff);
-        QCOMPARE(pixels::at(image, 1, 1), pal.color(QPalette::Dark).rgb() & 0xffffff);
-        QCOMPARE(pixels::at(image, 58, 31), pal.color(QPalette::Light).rgb() & 0xffffff);
+        QCOMPARE(pixels::at(image, 0, 0), pixels::rgb(pal.color(QPalette::Shadow)));
+        QCOMPARE(pixels::at(image, 59, 32), pixels::rgb(pal.color(QPalette::Shadow)));
+        QCOMPARE(pixels::at(image, 1, 1), pixels::rgb(pal.color(QPalette::Dark)));
+        QCOMPARE(pixels::at(image, 58, 31), pixels::rgb(pal.color(QPalette::Light)));
         QCOMPARE(pixels::at(image, 2, 2), pixels::rgb(0, 0, 255));
     }
 

@@ -17,11 +17,6 @@ const QColor Blue(0, 0, 255);
 const QColor Grey(180, 180, 180);
 const QColor Black(0, 0, 0);
 
-QRgb rgbOf(QColor c)
-{
-    return c.rgb() & 0xffffff;
-}
-
 // A window with the button and a neighbour the pointer can move to.
 struct Window {
     QWidget window;
@@ -75,8 +70,9 @@ class TestHoverButton : public QObject {
         b.setHoverBackground(hoverBackground);
         b.setHoverText(hoverText);
         const QRgb restText =
-            rgbOf(normalText.isValid() ? normalText : b.palette().color(QPalette::ButtonText));
-        const QRgb hotText = rgbOf(hoverText.isValid() ? hoverText : b.palette().color(QPalette::ButtonText));
+            pixels::rgb(normalText.isValid() ? normalText : b.palette().color(QPalette::ButtonText));
+        const QRgb hotText =
+            pixels::rgb(hoverText.isValid() ? hoverText : b.palette().color(QPalette::ButtonText));
 
         auto check = [&](QRgb background, QRgb text) {
             const QImage image = w.picture();
@@ -85,15 +81,15 @@ class TestHoverButton : public QObject {
             QVERIFY(pixels::count(image, pixels::is(text)) > 20);
         };
         QVERIFY(!b.isMouseOver());
-        check(rgbOf(normalBackground), restText);
+        check(pixels::rgb(normalBackground), restText);
 
         QTest::mouseMove(&b, QPoint(50, 15));
         QTRY_VERIFY(b.isMouseOver());
-        check(rgbOf(hoverBackground), hotText);
+        check(pixels::rgb(hoverBackground), hotText);
 
         QTest::mouseMove(w.neighbour, QPoint(50, 40));
         QTRY_VERIFY(!b.isMouseOver());
-        check(rgbOf(normalBackground), restText);
+        check(pixels::rgb(normalBackground), restText);
     }
 
     void leavingOntoAnotherWindowRestores()
@@ -109,10 +105,10 @@ class TestHoverButton : public QObject {
 
         QTest::mouseMove(w.button, QPoint(10, 10));
         QTRY_VERIFY(w.button->isMouseOver());
-        QCOMPARE(pixels::at(w.picture(), 5, 5), rgbOf(White));
+        QCOMPARE(pixels::at(w.picture(), 5, 5), pixels::rgb(White));
         QTest::mouseMove(&other, QPoint(20, 20));
         QTRY_VERIFY(!w.button->isMouseOver());
-        QCOMPARE(pixels::at(w.picture(), 5, 5), rgbOf(Red));
+        QCOMPARE(pixels::at(w.picture(), 5, 5), pixels::rgb(Red));
     }
 
     void flatEdges()
@@ -122,13 +118,13 @@ class TestHoverButton : public QObject {
         HoverButton &b = *w.button;
         b.setNormalBackground(Red);
         b.setHoverBackground(White);
-        const QRgb light = rgbOf(b.palette().color(QPalette::Light));
-        const QRgb dark = rgbOf(b.palette().color(QPalette::Dark));
+        const QRgb light = pixels::rgb(b.palette().color(QPalette::Light));
+        const QRgb dark = pixels::rgb(b.palette().color(QPalette::Dark));
 
         // At rest a flat button has no edge at all.
         QImage image = w.picture();
-        QCOMPARE(pixels::at(image, 0, 0), rgbOf(Red));
-        QCOMPARE(pixels::at(image, 99, 29), rgbOf(Red));
+        QCOMPARE(pixels::at(image, 0, 0), pixels::rgb(Red));
+        QCOMPARE(pixels::at(image, 99, 29), pixels::rgb(Red));
 
         QTest::mouseMove(&b, QPoint(50, 15));
         QTRY_VERIFY(b.isMouseOver());
@@ -144,11 +140,11 @@ class TestHoverButton : public QObject {
         image = w.picture();
         QCOMPARE(pixels::at(image, 0, 0), dark);
         QCOMPARE(pixels::at(image, 99, 15), light);
-        QCOMPARE(pixels::at(image, 5, 5), rgbOf(White));
+        QCOMPARE(pixels::at(image, 5, 5), pixels::rgb(White));
         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(50, 15));
 
         b.setDrawBorder(false);
-        QCOMPARE(pixels::at(w.picture(), 0, 0), rgbOf(White));
+        QCOMPARE(pixels::at(w.picture(), 0, 0), pixels::rgb(White));
     }
 
     void pressDragOffAndReleaseOutside()
@@ -162,16 +158,16 @@ class TestHoverButton : public QObject {
         QTest::mouseMove(&b, QPoint(50, 15));
         QTRY_VERIFY(b.isMouseOver());
         QTest::mousePress(&b, Qt::LeftButton, {}, QPoint(50, 15));
-        QCOMPARE(pixels::at(w.picture(), 5, 5), rgbOf(White));
+        QCOMPARE(pixels::at(w.picture(), 5, 5), pixels::rgb(White));
         // The press holds the pointer: the drag is still reported to the button.
         QTest::mouseMove(&b, QPoint(200, 60));
         QVERIFY(!b.isMouseOver());
         QVERIFY(!b.isDown());
-        QCOMPARE(pixels::at(w.picture(), 5, 5), rgbOf(Red));
+        QCOMPARE(pixels::at(w.picture(), 5, 5), pixels::rgb(Red));
         QTest::mouseRelease(&b, Qt::LeftButton, {}, QPoint(200, 60));
         QCOMPARE(clicks.count(), 0);
         QVERIFY(!b.isMouseOver());
-        QCOMPARE(pixels::at(w.picture(), 5, 5), rgbOf(Red));
+        QCOMPARE(pixels::at(w.picture(), 5, 5), pixels::rgb(Red));
     }
 
     void dragFromElsewhereDoesNotLight()
@@ -212,14 +208,14 @@ class TestHoverButton : public QObject {
         }
         const QImage withKey = marked.picture();
         const QImage without = plain.picture();
-        const QRect text = pixels::boundingBox(without, pixels::is(rgbOf(White)));
+        const QRect text = pixels::boundingBox(without, pixels::is(pixels::rgb(White)));
         QVERIFY(!text.isEmpty());
         // The "&" is not drawn: the two captions differ only in the underline.
         QRect underline;
         for (int y = 0; y < withKey.height(); ++y)
             for (int x = 0; x < withKey.width(); ++x)
                 if (pixels::at(withKey, x, y) != pixels::at(without, x, y)) {
-                    QCOMPARE(pixels::at(withKey, x, y), rgbOf(White));
+                    QCOMPARE(pixels::at(withKey, x, y), pixels::rgb(White));
                     underline |= QRect(x, y, 1, 1);
                 }
         QVERIFY(!underline.isEmpty());
@@ -249,8 +245,8 @@ class TestHoverButton : public QObject {
             b->setNormalText(White);
         }
         std::vector<QPoint> expected =
-            pixels::points(small.picture(), pixels::is(rgbOf(White)), QPoint(20, 10));
-        std::vector<QPoint> actual = pixels::points(large.picture(), pixels::is(rgbOf(White)));
+            pixels::points(small.picture(), pixels::is(pixels::rgb(White)), QPoint(20, 10));
+        std::vector<QPoint> actual = pixels::points(large.picture(), pixels::is(pixels::rgb(White)));
         QVERIFY(expected.size() > 20);
         QCOMPARE(actual, expected);
     }
@@ -261,12 +257,12 @@ class TestHoverButton : public QObject {
         HoverButton &b = *w.button;
         b.setNormalBackground(Red);
         b.setNormalText(Blue);
-        QVERIFY(pixels::count(w.picture(), pixels::is(rgbOf(Blue))) > 20);
+        QVERIFY(pixels::count(w.picture(), pixels::is(pixels::rgb(Blue))) > 20);
         b.setEnabled(false);
         const QImage image = w.picture();
-        QCOMPARE(pixels::count(image, pixels::is(rgbOf(Blue))), 0);
-        QVERIFY(pixels::count(image, pixels::is(rgbOf(b.palette().color(QPalette::Dark)))) > 20);
-        QVERIFY(pixels::count(image, pixels::is(rgbOf(b.palette().color(QPalette::Light)))) > 20);
+        QCOMPARE(pixels::count(image, pixels::is(pixels::rgb(Blue))), 0);
+        QVERIFY(pixels::count(image, pixels::is(pixels::rgb(b.palette().color(QPalette::Dark)))) > 20);
+        QVERIFY(pixels::count(image, pixels::is(pixels::rgb(b.palette().color(QPalette::Light)))) > 20);
     }
 
     void nonFlatDefaultButtonHasAFrameAndTheClassicEdge()
@@ -283,19 +279,19 @@ class TestHoverButton : public QObject {
              {QPoint(0, 0), QPoint(50, 0), QPoint(0, 15), QPoint(99, 15), QPoint(50, 29), QPoint(99, 29)})
             QCOMPARE(pixels::at(image, p.x(), p.y()), pixels::rgb(0, 0, 0));
         // Inside the frame: highlight, light, then dark shadow and shadow at the far edges.
-        QCOMPARE(pixels::at(image, 1, 1), rgbOf(pal.color(QPalette::Light)));
-        QCOMPARE(pixels::at(image, 50, 1), rgbOf(pal.color(QPalette::Light)));
-        QCOMPARE(pixels::at(image, 2, 2), rgbOf(pal.color(QPalette::Midlight)));
-        QCOMPARE(pixels::at(image, 98, 15), rgbOf(pal.color(QPalette::Shadow)));
-        QCOMPARE(pixels::at(image, 50, 28), rgbOf(pal.color(QPalette::Shadow)));
-        QCOMPARE(pixels::at(image, 97, 15), rgbOf(pal.color(QPalette::Dark)));
-        QCOMPARE(pixels::at(image, 50, 27), rgbOf(pal.color(QPalette::Dark)));
-        QCOMPARE(pixels::at(image, 5, 5), rgbOf(Red));
+        QCOMPARE(pixels::at(image, 1, 1), pixels::rgb(pal.color(QPalette::Light)));
+        QCOMPARE(pixels::at(image, 50, 1), pixels::rgb(pal.color(QPalette::Light)));
+        QCOMPARE(pixels::at(image, 2, 2), pixels::rgb(pal.color(QPalette::Midlight)));
+        QCOMPARE(pixels::at(image, 98, 15), pixels::rgb(pal.color(QPalette::Shadow)));
+        QCOMPARE(pixels::at(image, 50, 28), pixels::rgb(pal.color(QPalette::Shadow)));
+        QCOMPARE(pixels::at(image, 97, 15), pixels::rgb(pal.color(QPalette::Dark)));
+        QCOMPARE(pixels::at(image, 50, 27), pixels::rgb(pal.color(QPalette::Dark)));
+        QCOMPARE(pixels::at(image, 5, 5), pixels::rgb(Red));
 
         b.setDefault(false);
         const QImage plain = w.picture();
-        QCOMPARE(pixels::at(plain, 0, 0), rgbOf(pal.color(QPalette::Light)));
-        QCOMPARE(pixels::at(plain, 99, 15), rgbOf(pal.color(QPalette::Shadow)));
+        QCOMPARE(pixels::at(plain, 0, 0), pixels::rgb(pal.color(QPalette::Light)));
+        QCOMPARE(pixels::at(plain, 99, 15), pixels::rgb(pal.color(QPalette::Shadow)));
     }
 
     void nonFlatButtonIgnoresThePointer()
@@ -308,7 +304,7 @@ class TestHoverButton : public QObject {
         QTest::mouseMove(w.button, QPoint(50, 15));
         QTest::qWait(20);
         QVERIFY(!w.button->isMouseOver());
-        QCOMPARE(pixels::at(w.picture(), 5, 5), rgbOf(Red));
+        QCOMPARE(pixels::at(w.picture(), 5, 5), pixels::rgb(Red));
     }
 
     void focusLossEndsTheHover()
@@ -376,7 +372,7 @@ class TestHoverButton : public QObject {
         const QImage image = w.picture();
         QCOMPARE(pixels::boundingBox(image, pixels::is(qRgb(0, 255, 0))), QRect(iconAt, QSize(16, 16)));
         if (caption) {
-            const QRect text = pixels::boundingBox(image, pixels::is(rgbOf(White)));
+            const QRect text = pixels::boundingBox(image, pixels::is(pixels::rgb(White)));
             QVERIFY(!text.isEmpty());
             QVERIFY(!text.intersects(QRect(iconAt, QSize(16, 16))));
         }
@@ -467,9 +463,9 @@ class TestHoverButton : public QObject {
         Window w;
         w.button->setNormalBackground(Red);
         w.button->setNormalText(White);
-        QVERIFY(pixels::count(w.picture(), pixels::is(rgbOf(White))) > 0);
+        QVERIFY(pixels::count(w.picture(), pixels::is(pixels::rgb(White))) > 0);
         w.button->setShowText(false);
-        QCOMPARE(pixels::count(w.picture(), pixels::is(rgbOf(White))), 0);
+        QCOMPARE(pixels::count(w.picture(), pixels::is(pixels::rgb(White))), 0);
     }
 
     void builtFromATemplateStaysFlat()
@@ -496,10 +492,10 @@ class TestHoverButton : public QObject {
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(pixels::at(pixels::render(*b), 0, 0), rgbOf(Red));
+        QCOMPARE(pixels::at(pixels::render(*b), 0, 0), pixels::rgb(Red));
         QTest::mouseMove(b, QPoint(10, 10));
         QTRY_VERIFY(b->isMouseOver());
-        QCOMPARE(pixels::at(pixels::render(*b), 5, 5), rgbOf(White));
+        QCOMPARE(pixels::at(pixels::render(*b), 5, 5), pixels::rgb(White));
     }
 
     void transparentDrawsTheParent()
@@ -513,7 +509,7 @@ class TestHoverButton : public QObject {
         auto *b = new HoverButton(QStringLiteral("OK"), &parent);
         b->setGeometry(10, 10, 80, 30);
         b->setNormalBackground(Red);
-        QCOMPARE(pixels::at(pixels::render(parent), 15, 15), rgbOf(Red));
+        QCOMPARE(pixels::at(pixels::render(parent), 15, 15), pixels::rgb(Red));
         b->drawTransparent(true);
         QVERIFY(b->isTransparent());
         QCOMPARE(pixels::at(pixels::render(parent), 15, 15), pixels::rgb(0, 128, 0));
