@@ -144,6 +144,81 @@ void referenceLockAndRead(benchmark::State &state)
 }
 BENCHMARK(referenceLockAndRead);
 
+// A key with 40,000 values, as a hand-made or imported file may have: a read, a changed write and the
+// same references, on that file. Both must grow with the file's size, not with its square.
+constexpr int ManyValues = 40000;
+
+void addManyValues(const fs::path &file)
+{
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    std::string text = readWhole(in);
+    ::close(in);
+    text.pop_back(); // the blank line that ends the last key, which is the program's
+    for (int k = 0; k < ManyValues; ++k)
+        text += "\"Value " + std::to_string(k) + "\"=dword:0000" + std::to_string(1000 + k % 9000) + "\n";
+    text += "\n";
+    const int out = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    benchmark::DoNotOptimize(::write(out, text.data(), text.size()));
+    ::close(out);
+}
+
+void settingsReadManyValues(benchmark::State &state)
+{
+    Registry registry;
+    addManyValues(registry.file());
+    zv::SettingsStore store(registry.backend());
+    store.openKey(zv::settings::KeyPath, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.readInteger("Value 39999", 0));
+}
+BENCHMARK(settingsReadManyValues)->Unit(benchmark::kMicrosecond);
+
+void referenceOpenAndReadManyValues(benchmark::State &state)
+{
+    Registry registry;
+    addManyValues(registry.file());
+    const fs::path file = registry.file();
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        benchmark::DoNotOptimize(readWhole(fd));
+        ::close(fd);
+    }
+}
+BENCHMARK(referenceOpenAndReadManyValues)->Unit(benchmark::kMicrosecond);
+
+void settingsChangedWriteManyValues(benchmark::State &state)
+{
+    Registry registry;
+    addManyValues(registry.file());
+    zv::SettingsStore store(registry.backend());
+    store.openKey(zv::settings::KeyPath, true);
+    int value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        benchmark::DoNotOptimize(store.writeInteger("Value 20000", value));
+    }
+}
+BENCHMARK(settingsChangedWriteManyValues)->Unit(benchmark::kMillisecond);
+
+void referenceWriteFsyncRenameManyValues(benchmark::State &state)
+{
+    Registry registry;
+    addManyValues(registry.file());
+    const fs::path file = registry.file();
+    const std::string temporary = file.string() + ".bench";
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const std::string contents = readWhole(in);
+    ::close(in);
+    for (auto _ : state) {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        benchmark::DoNotOptimize(::write(fd, contents.data(), contents.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temporary.c_str(), file.c_str());
+    }
+}
+BENCHMARK(referenceWriteFsyncRenameManyValues)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <dirent.h>
@@ -30,20 +32,63 @@ struct FileValue {
     std::uint32_t type = RegNone;
     bool quoted = false; // a REG_SZ written as "..."; payload is its UTF-8 text without the zero
     std::string payload; // otherwise the bytes as the file spells them (UTF-16LE for text types)
+    // A value line of a form this parser does not know (an import's deletion "Name"=-, a type it
+    // cannot spell): kept word for word, its lines joined by "\n". It holds the name, but no value
+    // that could be read.
+    std::string verbatim;
 
     bool sameContent(const FileValue &other) const
     {
-        return type == other.type && quoted == other.quoted && payload == other.payload;
+        return verbatim.empty() && other.verbatim.empty() && type == other.type && quoted == other.quoted &&
+               payload == other.payload;
     }
 };
 
+std::string folded(std::string_view s);
+
 struct FileKey {
-    std::string path; // UTF-8, with the root: "HKEY_CURRENT_USER\Software\..."
+    std::string path;     // UTF-8, with the root: "HKEY_CURRENT_USER\Software\..."
+    bool removal = false; // "[-path]", an import's deletion of the key: kept, but no key of ours
     std::vector<FileValue> values;
+    std::unordered_map<std::string, std::size_t> byName; // folded name -> position in values
+
+    FileValue *find(std::string_view name)
+    {
+        const auto it = byName.find(folded(name));
+        return it == byName.end() ? nullptr : &values[it->second];
+    }
+
+    // Like the registry, a value keeps the spelling of its name when written under another case.
+    void put(FileValue value)
+    {
+        const auto [it, added] = byName.try_emplace(folded(value.name), values.size());
+        if (added) {
+            values.push_back(std::move(value));
+        } else {
+            value.name = std::move(values[it->second].name);
+            values[it->second] = std::move(value);
+        }
+    }
 };
 
 struct Document {
-    std::vector<FileKey> keys;
+    std::deque<FileKey> keys;                            // in the order of the file
+    std::unordered_map<std::string, std::size_t> byPath; // folded path -> position (no removals)
+
+    FileKey *find(std::string_view path)
+    {
+        const auto it = byPath.find(folded(path));
+        return it == byPath.end() ? nullptr : &keys[it->second];
+    }
+
+    FileKey &add(std::string path, bool removal = false)
+    {
+        if (!removal) byPath.emplace(folded(path), keys.size());
+        FileKey &key = keys.emplace_back();
+        key.path = std::move(path);
+        key.removal = removal;
+        return key;
+    }
 };
 
 char asciiLower(char c)
@@ -60,11 +105,26 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string folded(std::string_view s)
+{
+    std::string out(s);
+    for (char &c : out)
+        c = asciiLower(c);
+    return out;
+}
+
 std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string_view trimmedEnd(std::string_view s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
         s.remove_suffix(1);
     return s;
 }
@@ -194,83 +254,76 @@ bool knownRoot(std::string_view path)
     return false;
 }
 
-std::optional<FileValue> parseValueLine(std::string_view line)
+// A value line: a parsed value, a line of a form this parser does not know (kept word for word), or
+// a line that is broken.
+enum class LineKind { Value, Verbatim, Broken };
+
+LineKind parseValueLine(std::string_view line, FileValue &value)
 {
-    FileValue value;
     std::string_view rest;
+    if (line.empty()) return LineKind::Broken;
     if (line.front() == '@') {
         rest = line.substr(1);
     } else {
         auto name = parseQuoted(line);
-        if (!name) return std::nullopt;
+        if (!name) return LineKind::Broken;
         value.name = std::move(name->first);
         rest = name->second;
     }
     rest = trimmed(rest);
-    if (rest.empty() || rest.front() != '=') return std::nullopt;
+    if (rest.empty() || rest.front() != '=') return LineKind::Broken;
     rest = trimmed(rest.substr(1));
 
     if (!rest.empty() && rest.front() == '"') {
         auto text = parseQuoted(rest);
-        if (!text || !trimmed(text->second).empty()) return std::nullopt;
+        if (!text || !trimmed(text->second).empty()) return LineKind::Broken;
         value.type = RegSz;
         value.quoted = true;
         value.payload = std::move(text->first);
-        return value;
+        return LineKind::Value;
     }
     if (rest.substr(0, 6) == "dword:") {
         const auto n = parseHexNumber(trimmed(rest.substr(6)));
-        if (!n) return std::nullopt;
+        if (!n) return LineKind::Broken;
         value.type = RegDword;
         for (int shift = 0; shift < 32; shift += 8)
             value.payload.push_back(static_cast<char>((*n >> shift) & 0xFF));
-        return value;
+        return LineKind::Value;
     }
     if (rest.substr(0, 4) == "hex:") {
         auto bytes = parseHexBytes(rest.substr(4));
-        if (!bytes) return std::nullopt;
+        if (!bytes) return LineKind::Broken;
         value.type = RegBinary;
         value.payload = std::move(*bytes);
-        return value;
+        return LineKind::Value;
     }
     if (rest.substr(0, 4) == "hex(") {
         const std::size_t close = rest.find("):");
-        if (close == std::string_view::npos) return std::nullopt;
+        if (close == std::string_view::npos) return LineKind::Broken;
         const auto type = parseHexNumber(rest.substr(4, close - 4));
         auto bytes = parseHexBytes(rest.substr(close + 2));
-        if (!type || !bytes) return std::nullopt;
+        if (!type || !bytes) return LineKind::Broken;
         value.type = *type;
         value.payload = std::move(*bytes);
-        return value;
+        return LineKind::Value;
     }
-    return std::nullopt; // also "=-", the import format's deletion, which an export never holds
+    // "=-", the import format's deletion, or a type this parser cannot spell.
+    return LineKind::Verbatim;
 }
 
-FileKey *findKey(Document &document, std::string_view path)
+// Lines end with LF, CR LF or a lone CR.
+std::vector<std::string_view> splitLines(std::string_view text)
 {
-    for (FileKey &key : document.keys) {
-        if (sameName(key.path, path)) return &key;
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    return nullptr;
-}
-
-FileValue *findValue(FileKey &key, std::string_view name)
-{
-    for (FileValue &value : key.values) {
-        if (sameName(value.name, name)) return &value;
-    }
-    return nullptr;
-}
-
-void putValue(FileKey &key, FileValue value)
-{
-    if (FileValue *existing = findValue(key, value.name)) {
-        // Like the registry, a value keeps the spelling of its name when written under another case.
-        value.name = existing->name;
-        *existing = std::move(value);
-    } else {
-        key.values.push_back(std::move(value));
-    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
 }
 
 std::optional<Document> parse(std::string_view text)
@@ -280,45 +333,59 @@ std::optional<Document> parse(std::string_view text)
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (!isValidUtf8(text)) return std::nullopt;
 
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.emplace_back(trimmed(text.substr(start, end - start)));
-        start = end + 1;
-    }
-
+    const std::vector<std::string_view> lines = splitLines(text);
     bool headerSeen = false;
     FileKey *current = nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        if (line.empty() || line.front() == ';') continue;
+        const std::string_view first = trimmed(lines[i]);
+        if (first.empty() || first.front() == ';') continue;
         if (!headerSeen) {
-            if (line != Header) return std::nullopt;
+            if (first != Header) return std::nullopt;
             headerSeen = true;
             continue;
         }
-        if (line.front() == '[') {
-            if (line.back() != ']') return std::nullopt;
-            const std::string path = line.substr(1, line.size() - 2);
-            if (!validKeyPath(path) || !knownRoot(path))
-                return std::nullopt; // "[-...]", the import format's deletion, fails here too
-            current = findKey(document, path);
-            if (!current) {
-                document.keys.push_back(FileKey{path, {}});
-                current = &document.keys.back();
+        if (first.front() == '[') {
+            if (first.back() != ']') return std::nullopt;
+            std::string_view path = first.substr(1, first.size() - 2);
+            const bool removal = !path.empty() && path.front() == '-';
+            if (removal) path.remove_prefix(1);
+            if (!validKeyPath(path) || !knownRoot(path)) return std::nullopt;
+            if (removal) {
+                current = &document.add(std::string(path), true);
+            } else {
+                current = document.find(path);
+                if (!current) current = &document.add(std::string(path));
             }
             continue;
         }
-        // Long hex data goes on over lines that end with a backslash.
-        while (line.back() == '\\' && i + 1 < lines.size()) {
-            line.pop_back();
-            line += lines[++i];
+        // Long data goes on over lines that end with a backslash.
+        const std::size_t firstLine = i;
+        std::string joined;
+        std::string_view line = first;
+        while (!line.empty() && line.back() == '\\' && i + 1 < lines.size()) {
+            if (joined.empty()) joined = first;
+            joined.pop_back();
+            joined += trimmed(lines[++i]);
+            line = joined;
         }
         if (!current) return std::nullopt;
-        auto value = parseValueLine(line);
-        if (!value) return std::nullopt;
-        putValue(*current, std::move(*value));
+        FileValue value;
+        switch (parseValueLine(line, value)) {
+        case LineKind::Broken:
+            return std::nullopt;
+        case LineKind::Verbatim:
+            value.type = RegNone;
+            value.quoted = false;
+            value.payload.clear();
+            for (std::size_t k = firstLine; k <= i; ++k) {
+                if (k > firstLine) value.verbatim += '\n';
+                value.verbatim += trimmedEnd(lines[k]);
+            }
+            break;
+        case LineKind::Value:
+            break;
+        }
+        current->put(std::move(value));
     }
     if (!headerSeen) return std::nullopt;
     return document;
@@ -330,10 +397,15 @@ std::string serialise(const Document &document)
     std::string out(Header);
     out += "\n\n";
     for (const FileKey &key : document.keys) {
-        out += '[';
+        out += key.removal ? "[-" : "[";
         out += key.path;
         out += "]\n";
         for (const FileValue &value : key.values) {
+            if (!value.verbatim.empty()) {
+                out += value.verbatim;
+                out += '\n';
+                continue;
+            }
             out += value.name.empty() ? std::string("@") : quotedText(value.name);
             out += '=';
             if (value.quoted) {
@@ -454,7 +526,7 @@ bool keyExists(const Document &document, std::string_view full)
 {
     if (full.find('\\') == std::string_view::npos) return true; // a root key always exists
     for (const FileKey &key : document.keys) {
-        if (key.path.size() >= full.size() &&
+        if (!key.removal && key.path.size() >= full.size() &&
             sameName(std::string_view(key.path).substr(0, full.size()), full) &&
             (key.path.size() == full.size() || key.path[full.size()] == '\\'))
             return true;
@@ -495,23 +567,34 @@ class Fd {
 Loaded load(const std::filesystem::path &file)
 {
     Loaded result;
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO in the file's place would hold the open (and a writer's lock) for
+    // ever; it, a device or a folder is no settings file and is refused, never read.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         result.state = errno == ENOENT ? LoadState::Missing : LoadState::Unreadable;
         return result;
     }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.state = LoadState::Unreadable;
+        return result;
+    }
     std::string text;
-    char buffer[16384];
+    // Read in one go what the file holds now, and whatever it grew by meanwhile after it.
+    text.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t used = 0;
     while (true) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (used == text.size()) text.resize(2 * text.size());
+        const ssize_t n = ::read(fd.get(), text.data() + used, text.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             result.state = LoadState::Unreadable;
             return result;
         }
         if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
+    text.resize(used);
     auto document = parse(text);
     if (!document) {
         result.state = LoadState::Unparsable;
@@ -613,9 +696,36 @@ bool replaceAtomically(const std::filesystem::path &file, std::string_view conte
     return true;
 }
 
-// Gives the unparsable file a name of its own; the file keeps its place until the new one replaces it.
-bool keepAside(const std::filesystem::path &file)
+enum class KeptAside { Now, Before, Failed };
+
+// Whether a name of the form "registry.reg.broken-..." beside the file is already this very file: a
+// write that kept it aside and then could not replace it must not keep it again at every try.
+bool alreadyKeptAside(const std::filesystem::path &file, const std::string &prefix)
 {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || st.st_nlink < 2) return false;
+    DIR *dir = ::opendir(folderOf(file).c_str());
+    if (!dir) return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        struct stat other {};
+        if (name.substr(0, prefix.size()) == prefix &&
+            ::fstatat(::dirfd(dir), entry->d_name, &other, AT_SYMLINK_NOFOLLOW) == 0 &&
+            other.st_ino == st.st_ino && other.st_dev == st.st_dev) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Gives the unparsable file a name of its own; the file keeps its place until the new one replaces it.
+KeptAside keepAside(const std::filesystem::path &file, std::string &keptAs)
+{
+    const std::string prefix = file.filename().string() + ".broken-";
+    if (alreadyKeptAside(file, prefix)) return KeptAside::Before;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     ::localtime_r(&now, &local);
@@ -623,14 +733,44 @@ bool keepAside(const std::filesystem::path &file)
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = file.string() + ".broken-" + stamp;
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-        if (::link(file.c_str(), name.c_str()) == 0) return true;
+        keptAs = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        if (::link(file.c_str(), keptAs.c_str()) == 0) return KeptAside::Now;
         if (errno == EEXIST) continue;
         // Without hard links the file moves; the new one follows at once.
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
-        if (errno != EEXIST) return false;
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, keptAs.c_str(), RENAME_NOREPLACE) == 0)
+            return KeptAside::Now;
+        if (errno != EEXIST) return KeptAside::Failed;
     }
-    return false;
+    return KeptAside::Failed;
+}
+
+// The settings are never reported to the user, but a file that was put aside must not go unseen:
+// whoever runs the program from a terminal is told once, when it happens.
+void tellKeptAside(const std::filesystem::path &file, const std::string &keptAs)
+{
+    std::fprintf(stderr,
+                 "Zorvandel: soubor nastavení %s nelze přečíst; je uschován jako %s a nastavení "
+                 "začínají znovu.\n",
+                 file.c_str(), keptAs.c_str());
+}
+
+// The file that a write replaces: the settings file itself, or, when it is a symbolic link, the file
+// at the end of its links, so that the link stays and its target gets the new settings. Empty for a
+// loop of links.
+std::filesystem::path writeTarget(const std::filesystem::path &file)
+{
+    std::filesystem::path current = file;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return {}; // changed meanwhile
+        link.resize(static_cast<std::size_t>(n));
+        const std::filesystem::path next(link);
+        current = next.is_absolute() ? next : folderOf(current) / next;
+    }
+    return {};
 }
 
 struct Change {
@@ -639,13 +779,18 @@ struct Change {
 };
 
 // Runs one change under the writers' lock on the file as it is now.
-std::int32_t modify(const std::filesystem::path &file, const std::function<Change(Document &)> &change)
+std::int32_t modify(const std::filesystem::path &settingsFile,
+                    const std::function<Change(Document &)> &change)
 {
-    const std::filesystem::path folder = folderOf(file);
-    if (!ensureFolder(folder)) return RegAccessDenied;
+    if (!ensureFolder(folderOf(settingsFile))) return RegAccessDenied;
+    const std::filesystem::path file = writeTarget(settingsFile);
+    if (file.empty()) return RegAccessDenied;
     const std::string lockName = file.string() + ".lock";
-    Fd lock(::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    Fd lock(
+        ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
     if (lock.get() < 0) return RegAccessDenied;
+    struct stat st {};
+    if (::fstat(lock.get(), &st) != 0 || !S_ISREG(st.st_mode)) return RegAccessDenied;
     while (::flock(lock.get(), LOCK_EX) != 0) {
         if (errno != EINTR) return RegIoFailed;
     }
@@ -655,7 +800,18 @@ std::int32_t modify(const std::filesystem::path &file, const std::function<Chang
         return RegAccessDenied; // what cannot be read cannot be kept: leave it as it is
     const Change outcome = change(loaded.document);
     if (outcome.result != RegSuccess || !outcome.changed) return outcome.result;
-    if (loaded.state == LoadState::Unparsable && !keepAside(file)) return RegIoFailed;
+    if (loaded.state == LoadState::Unparsable) {
+        std::string keptAs;
+        switch (keepAside(file, keptAs)) {
+        case KeptAside::Failed:
+            return RegIoFailed;
+        case KeptAside::Now:
+            tellKeptAside(file, keptAs);
+            break;
+        case KeptAside::Before:
+            break;
+        }
+    }
     removeStaleTemporaries(file);
     return replaceAtomically(file, serialise(loaded.document)) ? RegSuccess : RegIoFailed;
 }
@@ -692,7 +848,7 @@ std::int32_t RegFileBackend::createKey(RegistryRoot root, std::string_view path)
     const std::string full = fullPath(root, path);
     return modify(mFile, [&](Document &document) {
         if (keyExists(document, full)) return Change{RegSuccess, false};
-        document.keys.push_back(FileKey{full, {}});
+        document.add(full);
         return Change{RegSuccess, true};
     });
 }
@@ -711,10 +867,10 @@ std::int32_t RegFileBackend::queryValue(RegistryRoot root, std::string_view path
     if (!path.empty() && !validKeyPath(path)) return RegInvalidParameter;
     Loaded loaded = load(mFile);
     if (loaded.state != LoadState::Loaded) return readFailure(loaded.state);
-    FileKey *key = findKey(loaded.document, fullPath(root, path));
+    FileKey *key = loaded.document.find(fullPath(root, path));
     if (!key) return RegFileNotFound;
-    const FileValue *found = findValue(*key, cp1250::toUtf8(name));
-    if (!found) return RegFileNotFound;
+    const FileValue *found = key->find(cp1250::toUtf8(name));
+    if (!found || !found->verbatim.empty()) return RegFileNotFound;
     value = toRegistryValue(*found);
     return RegSuccess;
 }
@@ -727,16 +883,12 @@ std::int32_t RegFileBackend::setValue(RegistryRoot root, std::string_view path, 
     FileValue wanted = toFileValue(name, value);
     return modify(mFile, [&](Document &document) {
         if (!keyExists(document, full)) return Change{RegFileNotFound, false};
-        FileKey *key = findKey(document, full);
-        if (!key) {
-            // The key exists only as the parent of another one: it gets its own section now.
-            document.keys.push_back(FileKey{full, {}});
-            key = &document.keys.back();
-        }
-        if (const FileValue *existing = findValue(*key, wanted.name);
-            existing && existing->sameContent(wanted))
+        FileKey *key = document.find(full);
+        // A key that exists only as the parent of another one gets its own section now.
+        if (!key) key = &document.add(full);
+        if (const FileValue *existing = key->find(wanted.name); existing && existing->sameContent(wanted))
             return Change{RegSuccess, false};
-        putValue(*key, std::move(wanted));
+        key->put(std::move(wanted));
         return Change{RegSuccess, true};
     });
 }

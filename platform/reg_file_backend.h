@@ -12,11 +12,16 @@
 // Texts that cannot be written in quotes (REG_EXPAND_SZ, REG_MULTI_SZ, a REG_SZ with a line break) are
 // hex bytes of UTF-16LE, as the registry keeps them; the program sees them in Windows-1250.
 //
+// Lines end with LF, CR LF or a lone CR. A value line of a form the parser does not know (an import's
+// deletion "Name"=-, another type, a key deletion [-...]) is kept word for word and reads as missing.
+//
 // Reads parse the file afresh and change nothing. Every write takes an exclusive lock on a file beside
 // it, reads the file afresh, applies the change and replaces the file atomically; a write that stores
-// what is already stored leaves the file alone. A file that cannot be parsed is never overwritten: the
-// first write that needs the file keeps it aside under a new name ("registry.reg.broken-<time>").
-// The folder is created 0700, the file 0600.
+// what is already stored leaves the file alone. A symbolic link stays: the file at its end is the one
+// replaced. Something that is not a regular file (a FIFO, a device, a folder) is refused: reads give
+// nothing, writes fail. A file that cannot be parsed is never overwritten: the first write that needs
+// the file keeps it aside under a new name ("registry.reg.broken-<time>") and says so on standard
+// error. The folder is created 0700, the file 0600.
 #include "platform/registry_backend.h"
 
 #include <filesystem>

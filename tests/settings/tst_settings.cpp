@@ -13,9 +13,11 @@
 #include <QTemporaryDir>
 
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -181,16 +183,17 @@ class TestSettings : public QObject {
         QTest::newRow("text with a line break")
             << QByteArray("Two lines") << uint(RegSz) << QByteArray("a\r\nb\0", 5)
             << QByteArray("\"Two lines\"=hex(1):61,00,0d,00,0a,00,62,00,00,00");
-        QTest::newRow("text without its zero")
-            << QByteArray("Raw") << uint(RegSz) << QByteArray("ab") << QByteArray("\"Raw\"=hex(1):61,00,62,00");
+        QTest::newRow("text without its zero") << QByteArray("Raw") << uint(RegSz) << QByteArray("ab")
+                                               << QByteArray("\"Raw\"=hex(1):61,00,62,00");
         QTest::newRow("expandable text")
             << QByteArray("Expand") << uint(RegExpandSz) << QByteArray("%HOME%\0", 7)
             << QByteArray("\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,00,00");
         QTest::newRow("czech expandable text")
             << QByteArray("Expand") << uint(RegExpandSz) << bytes(cp("Umístění") + '\0')
             << QByteArray("\"Expand\"=hex(2):55,00,6d,00,ed,00,73,00,74,00,1b,01,6e,00,ed,00,00,00");
-        QTest::newRow("multiple texts") << QByteArray("Multi") << uint(RegMultiSz) << QByteArray("A\0B\0\0", 5)
-                                        << QByteArray("\"Multi\"=hex(7):41,00,00,00,42,00,00,00,00,00");
+        QTest::newRow("multiple texts")
+            << QByteArray("Multi") << uint(RegMultiSz) << QByteArray("A\0B\0\0", 5)
+            << QByteArray("\"Multi\"=hex(7):41,00,00,00,42,00,00,00,00,00");
         QTest::newRow("other type") << QByteArray("Quad") << uint(0xb)
                                     << QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08")
                                     << QByteArray("\"Quad\"=hex(b):01,02,03,04,05,06,07,08");
@@ -331,15 +334,20 @@ class TestSettings : public QObject {
         QTest::newRow("bad hex byte") << header + key + "\"Max\"=hex:01,0g,00,00\n";
         QTest::newRow("hex byte too long") << header + key + "\"Max\"=hex:001,00,00,00\n";
         QTest::newRow("dword too long") << header + key + "\"Max\"=dword:000000001\n";
-        QTest::newRow("unknown type") << header + key + "\"Max\"=qword:1\n";
-        QTest::newRow("deletion") << header + key + "\"Max\"=-\n";
-        QTest::newRow("key deletion") << header + "[-HKEY_CURRENT_USER\\Software\\Kadlestor]\n";
+        QTest::newRow("key deletion of an unknown root") << header + "[-HKEY_NOWHERE\\Software]\n";
         QTest::newRow("unknown root") << header + "[HKEY_NOWHERE\\Software]\n";
         QTest::newRow("empty key part") << header + "[HKEY_CURRENT_USER\\Software\\\\Kadlestor]\n";
         QTest::newRow("unclosed key") << header + "[HKEY_CURRENT_USER\\Software\n";
         QTest::newRow("not utf-8") << header + key + "\"Path\"=\"C:\\\\Program Files\\\\\xe8\"\n";
         QTest::newRow("truncated") << header + key + "\"okno\"=hex:00,00,00,00,\\\n";
         QTest::newRow("binary zeros") << QByteArray("\0\0\0\0\0\0\0\0", 8);
+        // A line that only goes on: nothing before it, and a blank line or nothing after it.
+        QTest::newRow("backslash at the end") << header + "\\";
+        QTest::newRow("backslash and a line end") << header + "\\\n";
+        QTest::newRow("backslash, blank line") << header + key + "\\\n\n\"Max\"=hex:01\n";
+        QTest::newRow("backslash, blank line, end") << header + key + "\\\n\n";
+        QTest::newRow("backslashes only") << header + key + "\\\n\\\n\\";
+        QTest::newRow("hex going on into nothing") << header + key + "\"Max\"=hex:01,\\\n\n";
     }
     void unparsableFileIsKeptAside()
     {
@@ -387,6 +395,263 @@ class TestSettings : public QObject {
         }
         std::sort(kept.begin(), kept.end());
         QCOMPARE(kept, (QList<QByteArray>{"first broken\n", "second broken\n"}));
+    }
+
+    void linesOfOtherFormsAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("name"); // the name the line holds, empty for none
+        QTest::newRow("deletion") << QByteArray("\"Max\"=-") << QByteArray("Max");
+        QTest::newRow("deletion with spaces") << QByteArray("\"Max\" = -") << QByteArray("Max");
+        QTest::newRow("default value deletion") << QByteArray("@=-") << QByteArray();
+        QTest::newRow("unknown type") << QByteArray("\"Quad\"=qword:0000000000000001") << QByteArray("Quad");
+        QTest::newRow("no data") << QByteArray("\"Nothing\"=") << QByteArray("Nothing");
+        QTest::newRow("unknown type over lines")
+            << QByteArray("\"Long\"=blob:01,02,\\\n  03,04") << QByteArray("Long");
+        QTest::newRow("key deletion")
+            << QByteArray("[-HKEY_CURRENT_USER\\Software\\Kadlestor\\Old]") << QByteArray();
+    }
+    void linesOfOtherFormsAreKept()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, name);
+        TempRegistry reg;
+        const QByteArray contents = fileWithVerze("\"Solid\"=hex:01,00,00,00\n" + line + "\n");
+        writeFile(reg.file, contents);
+
+        SettingsStore store(reg.backend);
+        QVERIFY(store.openKey(settings::KeyPath, false));
+        QCOMPARE(store.readInteger("Solid", 0), 1);
+        if (!name.isEmpty()) {
+            // The line holds the name, but nothing this program could read from it.
+            QCOMPARE(store.readInteger(str(name), -5), -5);
+            QCOMPARE(bytes(store.readText(str(name), "dflt")), QByteArray("dflt"));
+        }
+
+        // Another write keeps the line word for word, and nothing is put aside.
+        QVERIFY(store.writeInteger("Gradient", 1));
+        QVERIFY2(readFile(reg.file).contains("\n" + line + "\n"), readFile(reg.file).constData());
+        QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 0);
+        QCOMPARE(store.readInteger("Gradient", 0), 1);
+
+        // Writing the very name replaces the line by the value.
+        if (!name.isEmpty()) {
+            QVERIFY(store.writeInteger(str(name), 7));
+            QCOMPARE(store.readInteger(str(name), 0), 7);
+            QVERIFY(!readFile(reg.file).contains(line + "\n"));
+            QCOMPARE(readFile(reg.file).count("=hex:07,00,00,00"), 1);
+        }
+    }
+
+    void keyDeletionIsNoKey()
+    {
+        TempRegistry reg;
+        writeFile(
+            reg.file,
+            "Windows Registry Editor Version 5.00\n\n[-HKEY_CURRENT_USER\\Software\\Kadlestor\\ZV\\Verze]\n");
+        SettingsStore store(reg.backend);
+        QVERIFY(!store.openKey(settings::KeyPath, false));
+        QCOMPARE(store.lastError(), RegFileNotFound);
+        QVERIFY(!store.openKey("Software\\Kadlestor", false));
+        QVERIFY(store.openKey(settings::KeyPath, true));
+        QVERIFY(store.writeInteger("Max", 1));
+        const QByteArray after = readFile(reg.file);
+        QVERIFY(after.contains("[-HKEY_CURRENT_USER\\Software\\Kadlestor\\ZV\\Verze]\n"));
+        QVERIFY(
+            after.contains("[HKEY_CURRENT_USER\\Software\\Kadlestor\\ZV\\Verze]\n\"Max\"=hex:01,00,00,00\n"));
+        QCOMPARE(store.readInteger("Max", 0), 1);
+    }
+
+    void everyKindOfLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void everyKindOfLineEnd()
+    {
+        QFETCH(QByteArray, end);
+        TempRegistry reg;
+        const QList<QByteArray> lines = {"Windows Registry Editor Version 5.00",
+                                         "",
+                                         "[HKEY_CURRENT_USER\\Software\\Kadlestor\\ZV\\Verze]",
+                                         "\"Max\"=hex:01,00,00,00",
+                                         "\"okno\"=hex:0a,00,00,00,14,00,00,00,\\",
+                                         "  1e,01,00,00,28,02,00,00",
+                                         "\"Solid\"=dword:00000002"};
+        writeFile(reg.file, lines.join(end) + end);
+        SettingsStore store(reg.backend);
+        QVERIFY(store.openKey(settings::KeyPath, false));
+        QCOMPARE(store.readInteger("Max", 0), 1);
+        QCOMPARE(store.readInteger("Solid", 0), 2);
+        WindowRect rect;
+        QVERIFY(store.readRect("okno", rect));
+        QCOMPARE(rect, (WindowRect{10, 20, 286, 552}));
+    }
+
+    void brokenFileIsToldOnce()
+    {
+        TempRegistry reg;
+        writeFile(reg.file, "not a registry file\n");
+        const QString writer = QString::fromStdString(ZV_SETTINGS_WRITER);
+        const QString file = QString::fromStdString(reg.file.string());
+
+        QProcess first;
+        first.start(writer, {"count", file, "Max", "1", "5"});
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        const QByteArray told = first.readAllStandardError();
+        QCOMPARE(told.count("\n"), 1);
+        QVERIFY2(told.contains(reg.file.string().c_str()) && told.contains(".broken-"), told.constData());
+
+        // The new file is whole: a second program has nothing to say.
+        QProcess second;
+        second.start(writer, {"count", file, "Max", "6", "7"});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+        QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 1);
+    }
+
+    void fullDiskKeepsTheBrokenFileOnce()
+    {
+        // The file is put aside, but the new one cannot be written: the next tries neither put it
+        // aside again nor tell it again, and nothing half-written is left.
+        TempRegistry reg;
+        writeFile(reg.file, "not a registry file\n");
+        const QString writer = QString::fromStdString(ZV_SETTINGS_WRITER);
+        const QString file = QString::fromStdString(reg.file.string());
+        QByteArray told;
+        for (int run = 0; run < 3; ++run) {
+            QProcess child;
+            child.setChildProcessModifier([] {
+                ::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{16, 16};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+            child.start(writer, {"count", file, "Max", "1", "1"});
+            QVERIFY(child.waitForFinished(30000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 3); // the key could not be created: the file could not be written
+            told += child.readAllStandardError();
+        }
+        QCOMPARE(told.count("\n"), 1);
+        QCOMPARE(readFile(reg.file), QByteArray("not a registry file\n"));
+        QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 1);
+        QCOMPARE(countWithPrefix(reg.folder, "registry.reg.tmp-"), 0);
+    }
+
+    void symbolicLinkIsWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("absolute") << "absolute";
+        QTest::newRow("relative") << "relative";
+        QTest::newRow("link to a link") << "chain";
+        QTest::newRow("target not there yet") << "dangling";
+    }
+    void symbolicLinkIsWrittenThrough()
+    {
+        QFETCH(QString, how);
+        TempRegistry reg;
+        const fs::path elsewhere = reg.config / "dotfiles";
+        fs::create_directories(elsewhere);
+        fs::create_directories(reg.folder);
+        const fs::path target = elsewhere / "zorvandel.reg";
+        if (how != "dangling") writeFile(target, fileWithVerze("\"Solid\"=hex:01,00,00,00\n"));
+        if (how == "relative") {
+            fs::create_symlink("../dotfiles/zorvandel.reg", reg.file);
+        } else if (how == "chain") {
+            fs::create_symlink(target, elsewhere / "middle.reg");
+            fs::create_symlink(elsewhere / "middle.reg", reg.file);
+        } else {
+            fs::create_symlink(target, reg.file);
+        }
+
+        SettingsStore store(reg.backend);
+        QVERIFY(store.openKey(settings::KeyPath, true));
+        QCOMPARE(store.readInteger("Solid", 0), how == "dangling" ? 0 : 1);
+        QVERIFY(store.writeInteger("Max", 1));
+        QVERIFY(store.writeInteger("Max", 2));
+
+        QVERIFY(fs::is_symlink(reg.file));
+        QVERIFY(fs::is_regular_file(fs::symlink_status(target)));
+        QVERIFY2(readFile(target).contains("\"Max\"=hex:02,00,00,00\n"), readFile(target).constData());
+        QCOMPARE(store.readInteger("Max", 0), 2);
+        QCOMPARE(statOf(target).st_mode & 07777, mode_t(0600));
+        if (how == "chain") QVERIFY(fs::is_symlink(elsewhere / "middle.reg"));
+        QCOMPARE(countWithPrefix(elsewhere, "zorvandel.reg.tmp-"), 0);
+    }
+
+    void symbolicLinkLoopIsRefused()
+    {
+        TempRegistry reg;
+        fs::create_directories(reg.folder);
+        fs::create_symlink(reg.folder / "other.reg", reg.file);
+        fs::create_symlink(reg.file, reg.folder / "other.reg");
+        SettingsStore store(reg.backend);
+        QVERIFY(!store.openKey(settings::KeyPath, true));
+        QVERIFY(!store.openKey(settings::KeyPath, false));
+        QCOMPARE(store.readInteger("Max", 4), 4);
+        QVERIFY(fs::is_symlink(reg.file));
+        QCOMPARE(folderEntries(reg.folder), (std::vector<std::string>{"other.reg", "registry.reg"}));
+    }
+
+    void fileThatIsNoFileIsRefused_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("FIFO") << false;
+        QTest::newRow("link to a FIFO") << true;
+    }
+    void fileThatIsNoFileIsRefused()
+    {
+        QFETCH(bool, throughALink);
+        TempRegistry reg;
+        fs::create_directories(reg.folder);
+        const fs::path fifo = throughALink ? reg.folder / "pipe" : reg.file;
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        if (throughALink) fs::create_symlink(fifo, reg.file);
+
+        // In a child first: were it to wait for a writer at the other end, it would not hold this test.
+        QProcess child;
+        child.start(QString::fromStdString(ZV_SETTINGS_WRITER),
+                    {"count", QString::fromStdString(reg.file.string()), "Max", "1", "3"});
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 3); // the key could not be created
+
+        SettingsStore store(reg.backend);
+        QVERIFY(!store.openKey(settings::KeyPath, false));
+        QCOMPARE(store.lastError(), RegAccessDenied);
+        QVERIFY(!store.openKey(settings::KeyPath, true));
+        QCOMPARE(store.readInteger("Max", 9), 9);
+        QVERIFY(S_ISFIFO(statOf(fifo).st_mode));
+        QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 0);
+        QCOMPARE(countWithPrefix(reg.folder, "registry.reg.tmp-"), 0);
+    }
+
+    void manyValuesInOneKey()
+    {
+        // A hand-made or imported key with 40,000 values is read and written like a small one (how
+        // fast is measured in bench/bench_settings).
+        TempRegistry reg;
+        QByteArray lines;
+        for (int k = 0; k < 40000; ++k)
+            lines += "\"Value " + QByteArray::number(k) + "\"=dword:" + QByteArray::number(k, 16) + "\n";
+        writeFile(reg.file, fileWithVerze(lines));
+        SettingsStore store(reg.backend);
+        QVERIFY(store.openKey(settings::KeyPath, true));
+        QCOMPARE(store.readInteger("Value 0", -1), 0);
+        QCOMPARE(store.readInteger("VALUE 39999", -1), 39999);
+        QCOMPARE(store.readInteger("Value 40000", -1), -1);
+        QVERIFY(store.writeInteger("value 20000", -7));
+        QVERIFY(store.writeInteger("Max", 1));
+        QCOMPARE(store.readInteger("Value 20000", 0), -7);
+        QCOMPARE(store.readInteger("Value 20001", 0), 20001);
+        const QByteArray after = readFile(reg.file);
+        QCOMPARE(after.count("=dword:"), 39999);
+        QVERIFY(after.contains("\"Value 20000\"=hex:f9,ff,ff,ff\n\"Value 20001\"=dword:00004e21\n"));
+        QVERIFY(after.endsWith("\"Value 39999\"=dword:00009c3f\n\"Max\"=hex:01,00,00,00\n\n"));
     }
 
     void emptyFileHoldsNothing()
@@ -691,14 +956,17 @@ class TestSettings : public QObject {
             << "\"T\"=\"" + QByteArray("ř").repeated(254) + "\"" << QByteArray(254, '\xf8');
         QTest::newRow("255 bytes do not") << "\"T\"=\"" + QByteArray(255, 'a') + "\"" << dflt;
         QTest::newRow("300 bytes do not") << "\"T\"=\"" + QByteArray(300, 'a') + "\"" << dflt;
-        QTest::newRow("expandable") << QByteArray("\"T\"=hex(2):25,00,41,00,25,00,00,00") << QByteArray("%A%");
+        QTest::newRow("expandable") << QByteArray("\"T\"=hex(2):25,00,41,00,25,00,00,00")
+                                    << QByteArray("%A%");
         QTest::newRow("expandable czech")
-            << QByteArray("\"T\"=hex(2):50,00,59,01,ed,00,6c,00,69,00,61,01,20,00,7e,01,6c,00,75,00,65,01,6f,00,"
-                          "75,00,0d,01,6b,00,fd,00,00,00")
+            << QByteArray(
+                   "\"T\"=hex(2):50,00,59,01,ed,00,6c,00,69,00,61,01,20,00,7e,01,6c,00,75,00,65,01,6f,00,"
+                   "75,00,0d,01,6b,00,fd,00,00,00")
             << bytes(cp("Příliš žluťoučký"));
         QTest::newRow("expandable over lines, as exported")
-            << QByteArray("\"T\"=hex(2):25,00,55,00,53,00,45,00,52,00,50,00,52,00,4f,00,46,00,49,00,4c,00,45,00,\\\n"
-                          "  25,00,5c,00,5a,00,6f,00,72,00,76,00,61,00,6e,00,64,00,65,00,6c,00,00,00")
+            << QByteArray(
+                   "\"T\"=hex(2):25,00,55,00,53,00,45,00,52,00,50,00,52,00,4f,00,46,00,49,00,4c,00,45,00,\\\n"
+                   "  25,00,5c,00,5a,00,6f,00,72,00,76,00,61,00,6e,00,64,00,65,00,6c,00,00,00")
             << QByteArray("%USERPROFILE%\\Zorvandel");
         QTest::newRow("expandable, odd last byte") << QByteArray("\"T\"=hex(2):41,00,42") << QByteArray("A");
         QTest::newRow("binary is not text") << QByteArray("\"T\"=hex:41,42,00") << dflt;
