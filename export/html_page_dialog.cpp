@@ -1,0 +1,77 @@
+#include "export/html_page_dialog.h"
+
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "res/export_templates.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+namespace zv {
+
+namespace {
+
+// Shows each step at once: the window handles no other messages while it works.
+class DialogProgress : public PageProgress {
+  public:
+    DialogProgress(QLabel *label, QProgressBar *bar) : mLabel(label), mBar(bar) {}
+    void stepText(const QString &text) override
+    {
+        mLabel->setText(text);
+        mLabel->repaint();
+    }
+    void progress(int value) override
+    {
+        mBar->setValue(value);
+        mBar->repaint();
+    }
+    void pause(int milliseconds) override { exportPause(milliseconds); }
+
+  private:
+    QLabel *mLabel;
+    QProgressBar *mBar;
+};
+
+} // namespace
+
+HtmlPageDialog::HtmlPageDialog(QWidget *owner) : TemplateDialog(htmlPageTemplate(), owner)
+{
+    QProgressBar *bar = progressBar();
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Window, Qt::white);
+    bar->setPalette(palette);
+    bar->setAutoFillBackground(true);
+}
+
+QLabel *HtmlPageDialog::stepLabel() const
+{
+    return control<QLabel>(export_ids::PageStep);
+}
+
+QProgressBar *HtmlPageDialog::progressBar() const
+{
+    return control<QProgressBar>(export_ids::PageProgress);
+}
+
+int HtmlPageDialog::exec()
+{
+    move(40, 40);
+    show();
+    DialogProgress progress(stepLabel(), progressBar());
+    const DiagramStep diagram = mDiagram ? mDiagram : diagramWindowStep(this);
+    mResult = writePage(mJob, diagram, progress);
+    if (!mResult.ok) {
+        messageBox(this, fileErrorMessage(mResult.failedFile));
+        return QDialog::exec();
+    }
+    if (!mJob.siteMode && shellOpen(mResult.pagePath) == ShellNoAssociation)
+        messageBox(this, "Nemůžu otevřít výchozí prohlížeč souborů *.htm. Není instalován nebo asociován s "
+                         "typem souboru.");
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return QDialog::exec();
+}
+
+} // namespace zv

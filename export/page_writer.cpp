@@ -1,0 +1,383 @@
+#include "export/page_writer.h"
+
+#include "core/cp1250.h"
+#include "core/reduction.h"
+#include "descriptions/description_texts.h"
+#include "platform/data_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace zv {
+
+namespace {
+
+// Constant texts are written in UTF-8 in the source and go into the file in Windows-1250.
+std::string cp(const char *utf8)
+{
+    return cp1250::fromUtf8(utf8);
+}
+
+// One line of a page: its indent, its text, CR LF.
+class Lines {
+  public:
+    Lines &operator()(int indent, std::string_view text)
+    {
+        mText.append(static_cast<std::size_t>(indent), ' ');
+        mText += text;
+        mText += "\r\n";
+        return *this;
+    }
+    Lines &operator()(int indent, std::initializer_list<std::string_view> pieces)
+    {
+        mText.append(static_cast<std::size_t>(indent), ' ');
+        for (std::string_view piece : pieces)
+            mText += piece;
+        mText += "\r\n";
+        return *this;
+    }
+    // Text without a line end after it.
+    Lines &part(int indent, std::string_view text)
+    {
+        mText.append(static_cast<std::size_t>(indent), ' ');
+        mText += text;
+        return *this;
+    }
+    std::string take() { return std::move(mText); }
+
+  private:
+    std::string mText;
+};
+
+std::function<void(int)> &pauseHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+bool makeCurrent(QString &current, const QString &folder)
+{
+    const QFileInfo info(QDir(current).absoluteFilePath(folder));
+    if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) return false;
+    current = QDir::cleanPath(info.absoluteFilePath());
+    return true;
+}
+
+// Creates or appends, and reports a failure of any part: opening, writing or the final flush (a full
+// disk shows only there).
+bool writeBlock(const QString &path, const std::string &bytes, bool append)
+{
+    QFile file(path);
+    const QIODevice::OpenMode mode = append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file.open(mode)) return false;
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
+    if (!file.flush()) return false;
+    file.close();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+void copyFileOver(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) return;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) return;
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    target.write(bytes);
+}
+
+std::string escapeHtml(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string fileNameOf(std::string_view name)
+{
+    std::string out(name);
+    for (char &c : out)
+        if (c == '/' || c == '\\') c = '_';
+    return out;
+}
+
+QString pathText(std::string_view text)
+{
+    return QString::fromStdString(cp1250::toUtf8(text));
+}
+
+std::string pageHead(const PageData &page)
+{
+    static const std::string title = cp("<TITLE>Charakteristika jména ");
+    static const std::string born = cp(", datum narození: ");
+    Lines l;
+    l(0, "<HTML>");
+    l(2, "<HEAD>");
+    l(4, R"(<META HTTP-EQUIV="Content-Type" CONTENT="text/html;charset=windows-1250">)");
+    l(4, {title, escapeHtml(page.fullName), born, escapeHtml(page.birthDateText), "</TITLE>"});
+    l(0, "<STYLE>");
+    l(1, "{");
+    l(2, "text-align :justify ;");
+    l(2, "}");
+    l(0, "</STYLE>");
+    l(2, "</HEAD>");
+    l(0, R"(<BODY><BASEFONT FACE="sans-serif" SIZE="2">)");
+    l(0, "<BR>");
+    return l.take();
+}
+
+std::string pageNumbers(const PageData &page)
+{
+    static const std::string heading = cp(R"(<TH ALIGN="center" COLSPAN="2"><B><FONT FACE="Arial" SIZE="6" )"
+                                          R"(COLOR="Red">Numerologická charakteristika</FONT></B><BR>)");
+    static const std::string captions[5] = {
+        cp(R"(<B><FONT COLOR="Blue">Celé jméno:</FONT></B><BR>)"),
+        cp(R"(<B><FONT COLOR="Blue">Datum narození:</FONT></B><BR>)"),
+        cp(R"(<B><FONT COLOR="Blue">Číslo jména:</FONT></B><BR>)"),
+        cp(R"(<B><FONT COLOR="Blue">Číslo psychiky:</FONT></B><BR>)"),
+        cp(R"(<B><FONT COLOR="Blue">Číslo osudu:</FONT></B><BR>)"),
+    };
+    static const std::string diagram = cp(
+        R"(<TD COLSPAN="2"><BR><CENTER><H4><B><FONT COLOR="Fuchsia">Diagram jména:</FONT></B></H4></CENTER>)");
+    Lines l;
+    l(0, R"(<TABLE CELLSPACING="10" WIDTH="80%" ALIGN="center">)");
+    l(3, "<TR>");
+    l(6, heading);
+    l.part(3, "<BR><BR>");
+    l(6, "</TH>");
+    l(3, "</TR>");
+    l(3, "<TR>");
+    l(6, R"(<TD ALIGN="center" VALIGN="TOP" WIDTH="50%">)");
+    for (const std::string &caption : captions)
+        l(14, caption);
+    l(6, "</TD>");
+    l(7, R"(<TD ALIGN="center" VALIGN="TOP" WIDTH="50%">)");
+    l(14, {"<B>", escapeHtml(page.fullName), "</B><BR>"});
+    l(15, {"<B>", escapeHtml(page.birthDateText), "</B><BR>"});
+    l(15, {"<B>", escapeHtml(page.nameNumberText), "</B><BR>"});
+    l(15, {"<B>", escapeHtml(page.psycheNumberText), "</B><BR>"});
+    l(15, {"<B>", escapeHtml(page.destinyNumberText), "</B><BR>"});
+    l(6, "</TD>");
+    l(3, "</TR>");
+    l(3, "<TR>");
+    l(6, diagram);
+    l(6, "</TD>");
+    l(3, "</TR>");
+    l(3, "<TR><BR>");
+    l(6, R"(<TD ALIGN="center" COLSPAN="2"><IMG SRC="zvdiagram.bmp" BORDER="2">)");
+    l(6, "</TD>");
+    l(3, "</TR>");
+    l(5, "<TR>");
+    l(4, R"(<TD ALIGN="center" COLSPAN="2"><BR><H4><B><FONT COLOR="Fuchsia">Statistika:</FONT></B></H4>)");
+    l(4, "</TD>");
+    l(3, "</TR>");
+    l(0, "</TABLE>");
+    return l.take();
+}
+
+std::string pageStatistics(const DiagramStats &stats)
+{
+    static const std::string number = cp("Číslo ");
+    static const std::string count = cp("Četnost: ");
+    static const std::string relative = cp("Rel.četnost: ");
+    constexpr std::string_view cell = R"(<TD ALIGN="center" WIDTH="30%"><FONT SIZE="-1">)";
+    Lines l;
+    l(0, R"(<CENTER><TABLE WIDTH="80%">)");
+    for (int n = 1; n <= 9; ++n) {
+        const int c = stats.counts[static_cast<std::size_t>(n)];
+        // With no letter at all every share is shown as 0.0.
+        const float frequency = relativeFrequency(stats, n);
+        l(2, "<TR>");
+        l(4, {cell, number, std::to_string(n), "</FONT>"});
+        l(4, "</TD>");
+        l(4, {cell, count, std::to_string(c), "</FONT>"});
+        l(4, "</TD>");
+        l(4, {cell, relative, formatPercent(frequency), "%</FONT>"});
+        l(4, "</TD>");
+        l(2, "</TR>");
+    }
+    l(0, "</TABLE>");
+    l(0, "<BR><BR><BR><BR><BR><BR><BR><BR>");
+    return l.take();
+}
+
+std::string pageNameBlock(const PageData &page)
+{
+    static const std::string heading = cp(R"(<TH><H4><B><FONT COLOR="Fuchsia">Číslo jména )");
+    Lines l;
+    l(0, R"(<TABLE WIDTH="80%">)");
+    l(3, "<TR>");
+    l(6, {heading, escapeHtml(page.nameNumberText), ":</FONT></B></H4>"});
+    l(6, "</TH>");
+    l(3, "</TR>");
+    l(3, "<TR>");
+    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(nameNumberText(textToInt(page.nameNumberText)))});
+    l(6, "</TD>");
+    l(3, "</TR>");
+    return l.take();
+}
+
+std::string pagePsycheBlock(const PageData &page)
+{
+    static const std::string heading = cp(R"(<TH><H4><B><FONT COLOR="Fuchsia">Číslo psychiky )");
+    static const std::string ofMonth = cp(".den v měsíci):</FONT></B></H4>");
+    Lines l;
+    l(0, "</TABLE><BR>");
+    l(0, R"(<TABLE WIDTH="80%">)");
+    l(3, "<TR>");
+    l(6, {heading, escapeHtml(page.psycheNumberText), " (", escapeHtml(page.dayText), ofMonth});
+    l(6, "</TH>");
+    l(3, "</TR>");
+    l(3, "<TR>");
+    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(psycheText(textToInt(page.dayText)))});
+    l(6, "</TD>");
+    l(3, "</TR>");
+    l(0, "</TABLE><BR>");
+    return l.take();
+}
+
+std::string pageDestinyBlock(const PageData &page)
+{
+    static const std::string heading = cp(R"(<TH><H4><B><FONT COLOR="Fuchsia">Číslo osudu )");
+    Lines l;
+    l(0, R"(<TABLE WIDTH="80%">)");
+    l(3, "<TR>");
+    l(6, {heading, escapeHtml(page.destinyNumberText), ":</FONT></B></H4>"});
+    l(6, "</TH>");
+    l(3, "</TR>");
+    l(3, "<TR>");
+    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(destinyText(textToInt(page.destinyNumberText)))});
+    l(6, "</TD>");
+    l(3, "</TR>");
+    l(0, "</TABLE><BR>");
+    l(0, "</BODY>");
+    return l.take();
+}
+
+QString fileErrorMessage(const QString &path)
+{
+    return QStringLiteral("Soubor „%1“ nelze vytvořit nebo do něj zapsat. Tvorba HTML stránky se zastavila.")
+        .arg(path);
+}
+
+void exportPause(int milliseconds)
+{
+    if (pauseHook()) {
+        pauseHook()(milliseconds);
+        return;
+    }
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void setExportPauseHook(std::function<void(int)> hook)
+{
+    pauseHook() = std::move(hook);
+}
+
+PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress)
+{
+    PageData page = job.page;
+    PageResult result;
+
+    // Step 1: the folder that receives the page's folder.
+    QString current = QDir::currentPath();
+    if (job.siteMode) {
+        if (page.psycheNumberText == "0") page.psycheNumberText = "X";
+        if (page.destinyNumberText == "0") page.destinyNumberText = "X";
+        QDir().mkpath(job.siteFolderPath);
+        current = QDir::cleanPath(QDir::current().absoluteFilePath(job.siteFolderPath));
+    } else if (makeCurrent(current, job.installFolder)) {
+        // "Html" exactly, in this case: a "html" beside it is another folder here.
+        const QString html = current + QStringLiteral("/Html");
+        if (!QFileInfo(html).isDir()) QDir().mkdir(html);
+        makeCurrent(current, html);
+    }
+
+    // Step 2: the page's own folder; it may exist from an earlier export.
+    progress.stepText(QStringLiteral("Vytvářím složku pro uložení htm souboru ..."));
+    const QString name = pathText(fileNameOf(page.fullName));
+    result.pageFolder = current + QLatin1Char('/') + name;
+    QDir().mkdir(result.pageFolder);
+    progress.progress(10);
+    result.pagePath = result.pageFolder + QLatin1Char('/') + name + QStringLiteral(".htm");
+
+    const auto failed = [&result]() {
+        result.failedFile = result.pagePath;
+        return result;
+    };
+
+    // Step 3: the head, in a new file.
+    progress.stepText(QStringLiteral("Vytvářím hlavičku htm souboru..."));
+    if (!writeBlock(result.pagePath, pageHead(page), false)) return failed();
+    progress.progress(20);
+
+    // Step 4: the diagram window writes "zvdiagram.bmp" into the data folder.
+    progress.stepText(QStringLiteral("Vytváření diagramu jména ..."));
+    const DiagramStats stats = diagram ? diagram(page.fullName, page.birthDateText) : DiagramStats{};
+    progress.progress(30);
+
+    // Step 5: its copy beside the page. A name without a single letter makes no picture, and the
+    // file in the data folder is then another person's: it is not copied.
+    progress.stepText(QStringLiteral("Tvoří se bitmapový obrázek..."));
+    enterDataFolder();
+    if (stats.total > 0)
+        copyFileOver(dataFolder() + QStringLiteral("/zvdiagram.bmp"),
+                     result.pageFolder + QStringLiteral("/zvdiagram.bmp"));
+    progress.progress(40);
+
+    progress.stepText(QStringLiteral("Výpočet čísel..."));
+    if (!writeBlock(result.pagePath, pageNumbers(page), true)) return failed();
+    progress.progress(50);
+
+    progress.stepText(QStringLiteral("Výpočet statistiky..."));
+    if (!writeBlock(result.pagePath, pageStatistics(stats), true)) return failed();
+    progress.progress(60);
+
+    progress.stepText(QStringLiteral("Tvorba definice čísla jména..."));
+    if (!writeBlock(result.pagePath, pageNameBlock(page), true)) return failed();
+    progress.progress(70);
+
+    progress.stepText(QStringLiteral("Tvorba definice čísla psychiky..."));
+    if (page.psycheNumberText != "X") {
+        page.dayText = job.siteMode ? job.siteDayText : job.mainDayText;
+        if (!writeBlock(result.pagePath, pagePsycheBlock(page), true)) return failed();
+    }
+    progress.progress(80);
+
+    progress.stepText(QStringLiteral("Tvorba definice čísla osudu..."));
+    if (page.destinyNumberText != "X") {
+        if (!writeBlock(result.pagePath, pageDestinyBlock(page), true)) return failed();
+    }
+    progress.progress(90);
+
+    progress.stepText(QStringLiteral("Dokončování vytváření HTML souboru..."));
+    progress.pause(300);
+    progress.progress(100);
+    result.ok = true;
+    return result;
+}
+
+} // namespace zv
