@@ -358,11 +358,12 @@ std::optional<Document> parse(std::string_view text)
             }
             continue;
         }
-        // Long data goes on over lines that end with a backslash.
+        // Long data goes on over lines that end with a backslash, up to a blank line, which ends it.
         const std::size_t firstLine = i;
         std::string joined;
         std::string_view line = first;
-        while (!line.empty() && line.back() == '\\' && i + 1 < lines.size()) {
+        while (!line.empty() && line.back() == '\\' && i + 1 < lines.size() &&
+               !trimmed(lines[i + 1]).empty()) {
             if (joined.empty()) joined = first;
             joined.pop_back();
             joined += trimmed(lines[++i]);
@@ -897,6 +898,29 @@ std::int32_t RegFileBackend::flushKey(RegistryRoot root, std::string_view path)
 {
     // Every write has already reached the disk before it returned.
     return openKey(root, path);
+}
+
+std::optional<std::string> rewrittenRegistryText(std::string_view text)
+{
+    const auto document = parse(text);
+    if (!document) return std::nullopt;
+    return serialise(*document);
+}
+
+std::optional<std::vector<RegistryFileValue>> registryFileValues(std::string_view text)
+{
+    const auto document = parse(text);
+    if (!document) return std::nullopt;
+    std::vector<RegistryFileValue> values;
+    for (const FileKey &key : document->keys) {
+        if (key.removal) continue;
+        for (const FileValue &value : key.values) {
+            if (value.verbatim.empty())
+                values.push_back(
+                    {cp1250::fromUtf8(key.path), cp1250::fromUtf8(value.name), toRegistryValue(value)});
+        }
+    }
+    return values;
 }
 
 RegistryBackend &userRegistry()

@@ -25,6 +25,8 @@
 #include "platform/registry_backend.h"
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 namespace zv {
 
@@ -48,6 +50,21 @@ class RegFileBackend : public RegistryBackend {
   private:
     std::filesystem::path mFile;
 };
+
+// A value of the file as the program reads it: key path with its root, name and value in Windows-1250.
+struct RegistryFileValue {
+    std::string key;
+    std::string name;
+    RegistryValue value;
+
+    friend bool operator==(const RegistryFileValue &, const RegistryFileValue &) = default;
+};
+
+// The file's format without the file, for checking it from the outside: the text a rewrite stores,
+// and the values a reader finds (in the order of the file), or nothing for a text that cannot be
+// parsed.
+std::optional<std::string> rewrittenRegistryText(std::string_view text);
+std::optional<std::vector<RegistryFileValue>> registryFileValues(std::string_view text);
 
 // The current user's registry at RegFileBackend::defaultPath(), made on first use.
 RegistryBackend &userRegistry();
