@@ -1,0 +1,172 @@
+// The folder tree over a temporary folder tree: sorted folders, placeholders where there are
+// subfolders, folders read afresh at every expansion, the mounted volumes at the top.
+#include "export/folder_tree_ctrl.h"
+
+#include <QtTest>
+
+#include <QStorageInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+QStringList texts(const QTreeWidgetItem *item)
+{
+    QStringList list;
+    for (int i = 0; i < item->childCount(); ++i)
+        list << item->child(i)->text(0);
+    return list;
+}
+
+QTreeWidgetItem *child(QTreeWidgetItem *item, const QString &text)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        if (item->child(i)->text(0) == text) return item->child(i);
+    return nullptr;
+}
+
+void touch(const QString &path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+bool isPlaceholder(const QTreeWidgetItem *item)
+{
+    return item->childCount() == 1 && item->child(0)->text(0).isEmpty() && item->child(0)->childCount() == 0;
+}
+
+} // namespace
+
+class TestFolderTree : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir mRoot;
+
+  private slots:
+    void initTestCase()
+    {
+        QDir root(mRoot.path());
+        // Made in an order that is not the sorted one.
+        for (const char *folder : {"b", "Zebra", "c/x", "A", "d", ".hidden", "e/Ypsilon", "e/alfa"})
+            QVERIFY(root.mkpath(folder));
+        touch(mRoot.path() + "/d/only a file.txt");
+        touch(mRoot.path() + "/a file at the top");
+    }
+
+    void foldersSortedWithoutCase()
+    {
+        FolderTreeCtrl tree;
+        QVERIFY(tree.displayTree(mRoot.path()));
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        QTreeWidgetItem *top = tree.topLevelItem(0);
+        QCOMPARE(top->text(0), mRoot.path());
+        QCOMPARE(texts(top), (QStringList{".hidden", "A", "b", "c", "d", "e", "Zebra"}));
+        QCOMPARE(tree.fullPathOf(child(top, "c")), mRoot.path() + "/c");
+        QCOMPARE(tree.fullPathOf(nullptr), QString());
+        QCOMPARE(tree.rootPath(), mRoot.path() + "/");
+    }
+
+    // A folder with subfolders has one empty placeholder; one with files only has none.
+    void placeholders()
+    {
+        FolderTreeCtrl tree;
+        tree.displayTree(mRoot.path());
+        QTreeWidgetItem *top = tree.topLevelItem(0);
+        QVERIFY(isPlaceholder(child(top, "c")));
+        QVERIFY(isPlaceholder(child(top, "e")));
+        QCOMPARE(child(top, "d")->childCount(), 0);
+        QCOMPARE(child(top, "b")->childCount(), 0);
+        QCOMPARE(child(top, "b")->icon(0).isNull(), false);
+    }
+
+    void expandingReadsAfresh()
+    {
+        FolderTreeCtrl tree;
+        tree.displayTree(mRoot.path());
+        tree.show();
+        QTreeWidgetItem *e = child(tree.topLevelItem(0), "e");
+        tree.expandItem(e);
+        QCOMPARE(texts(e), (QStringList{"alfa", "Ypsilon"}));
+        QCOMPARE(tree.fullPathOf(child(e, "alfa")), mRoot.path() + "/e/alfa");
+        tree.collapseItem(e);
+        QVERIFY(isPlaceholder(e));
+        QVERIFY(QDir(mRoot.path()).mkpath("e/beta"));
+        tree.expandItem(e);
+        QCOMPARE(texts(e), (QStringList{"alfa", "beta", "Ypsilon"}));
+        QDir(mRoot.path() + "/e/beta").removeRecursively();
+    }
+
+    // Expanding with the mouse: a click on the expand mark.
+    void expandWithTheMouse()
+    {
+        FolderTreeCtrl tree;
+        tree.resize(300, 300);
+        tree.displayTree(mRoot.path());
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *top = tree.topLevelItem(0);
+        tree.expandItem(top);
+        QCoreApplication::processEvents();
+        QTreeWidgetItem *c = child(top, "c");
+        const QRect row = tree.visualItemRect(c);
+        QVERIFY(!row.isEmpty());
+        // A click selects the folder, the right arrow key opens it, the left one closes it again.
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(tree.currentItem(), c);
+        QTest::keyClick(tree.viewport(), Qt::Key_Right);
+        QVERIFY(c->isExpanded());
+        QCOMPARE(texts(c), QStringList{"x"});
+        QTest::keyClick(tree.viewport(), Qt::Key_Left);
+        QVERIFY(!c->isExpanded());
+        QVERIFY(isPlaceholder(c));
+        // Double-clicking it opens it too, as in the desktop's own trees.
+        QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, row.center());
+        QVERIFY(c->isExpanded());
+        QCOMPARE(texts(c), QStringList{"x"});
+    }
+
+    void unreadableFolder()
+    {
+        if (geteuid() == 0) QSKIP("root reads every folder");
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("locked/inside"));
+        QFile::setPermissions(root.path() + "/locked", QFileDevice::WriteOwner);
+        FolderTreeCtrl tree;
+        tree.displayTree(root.path());
+        QTreeWidgetItem *locked = child(tree.topLevelItem(0), "locked");
+        QVERIFY(locked);
+        QCOMPARE(locked->childCount(), 0);
+        tree.expandItem(locked);
+        QCOMPARE(locked->childCount(), 0);
+        QFile::setPermissions(root.path() + "/locked",
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Without a root: the mounted volumes, "/" first, each named by its mount path.
+    void volumes()
+    {
+        FolderTreeCtrl tree;
+        QVERIFY(tree.displayTree());
+        QVERIFY(tree.topLevelItemCount() >= 1);
+        QCOMPARE(tree.topLevelItem(0)->text(0), QString("/"));
+        QCOMPARE(tree.fullPathOf(tree.topLevelItem(0)), QString("/"));
+        QStringList tops;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            tops << tree.topLevelItem(i)->text(0);
+        for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
+            if (volume.isValid()) QVERIFY2(tops.contains(volume.rootPath()), qPrintable(volume.rootPath()));
+        QTreeWidgetItem *root = tree.topLevelItem(0);
+        tree.expandItem(root);
+        QTreeWidgetItem *tmp = child(root, "tmp");
+        QVERIFY(tmp);
+        QCOMPARE(tree.fullPathOf(tmp), QString("/tmp"));
+        QVERIFY(tree.rootPath().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFolderTree)
+#include "tst_folder_tree.moc"
