@@ -92,8 +92,13 @@ JsonLineWriter &JsonLineWriter::value(std::string_view utf8)
 
 JsonLineWriter &JsonLineWriter::value(int number)
 {
+    return value(static_cast<std::int64_t>(number));
+}
+
+JsonLineWriter &JsonLineWriter::value(std::int64_t number)
+{
     separate();
-    char digits[16];
+    char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     mBuffer.append(digits, end);
     return *this;

@@ -2,6 +2,7 @@
 // A JSON writer for the fixed records of zorvandel-cli. It appends straight into one buffer, so that a
 // list of a million people is written at the speed of the computation rather than of a document tree.
 // Strings must be valid UTF-8; they are escaped as JSON requires.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,11 @@ class JsonLineWriter {
     JsonLineWriter &key(std::string_view name);
     JsonLineWriter &value(std::string_view utf8);
     JsonLineWriter &value(int number);
+    JsonLineWriter &value(std::int64_t number);
     JsonLineWriter &null();
     JsonLineWriter &field(std::string_view name, std::string_view utf8) { return key(name).value(utf8); }
     JsonLineWriter &field(std::string_view name, int number) { return key(name).value(number); }
+    JsonLineWriter &field(std::string_view name, std::int64_t number) { return key(name).value(number); }
     // Ends the current line of JSON Lines.
     JsonLineWriter &endLine();
 

@@ -1,3 +1,4 @@
+#include "cli/checked_output.h"
 #include "cli/commands.h"
 
 #include <QCommandLineParser>
@@ -33,19 +34,40 @@ QString description()
     return text;
 }
 
+// A command that wrote to standard output has not succeeded until the text is out.
+int checkedExit(int status, const char *command)
+{
+    int error = 0;
+    if (!zv::cli::finishStdout(error) && status != zv::cli::ExitWriteFailed) {
+        zv::cli::reportLostOutput(command, error);
+        return zv::cli::ExitWriteFailed;
+    }
+    return status;
+}
+
+int runCommandLine(const QStringList &commandLine);
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    zv::cli::reserveStandardStreams();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("zorvandel-cli");
     QCoreApplication::setApplicationVersion("1.0");
 
-    QStringList arguments = QCoreApplication::arguments();
+    return runCommandLine(QCoreApplication::arguments());
+}
+
+namespace {
+
+int runCommandLine(const QStringList &commandLine)
+{
+    QStringList arguments = commandLine;
     const auto found = arguments.size() >= 2 ? commands().find(arguments[1]) : commands().end();
     if (found != commands().end()) {
         arguments.removeAt(1);
-        return found->second.run(arguments);
+        return checkedExit(found->second.run(arguments), qPrintable(found->first));
     }
 
     QCommandLineParser parser;
@@ -59,11 +81,11 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet("version")) {
         std::printf("zorvandel-cli 1.0\n");
-        return zv::cli::ExitOk;
+        return checkedExit(zv::cli::ExitOk, "");
     }
     if (parser.isSet("help")) {
         std::printf("%s", qPrintable(parser.helpText()));
-        return zv::cli::ExitOk;
+        return checkedExit(zv::cli::ExitOk, "");
     }
     if (!parser.positionalArguments().isEmpty())
         std::fprintf(stderr, "zorvandel-cli: neznámý příkaz %s\n\n",
@@ -71,3 +93,5 @@ int main(int argc, char *argv[])
     std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
     return zv::cli::ExitUsage;
 }
+
+} // namespace

@@ -1,130 +1,137 @@
+#include "cli/checked_output.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
-#include "cli/json_line_writer.h"
+#include "cli/numbers_line.h"
 #include "cli/person_input.h"
 
-#include "core/cp1250.h"
-#include "core/reduction.h"
-#include "descriptions/description_texts.h"
-#include "diagram/model/diagram_stats.h"
-
 #include <QCommandLineParser>
+#include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
 
 namespace zv::cli {
 namespace {
 
-std::string utf8(std::string_view cp1250Text)
-{
-    return cp1250::toUtf8(cp1250Text);
-}
+constexpr std::size_t ReadChunk = std::size_t(1) << 16;
 
-void writeNumbers(JsonLineWriter &out, const TypedPerson &person)
-{
-    const PersonRecord &r = person.record;
-    const std::string name = r.fullName();
-    out.beginObject();
-    out.field("fullName", utf8(name));
-    out.field("birthDateText", utf8(r.birthDateText()));
-    out.field("firstNameSum", r.firstNameSum);
-    out.field("middleNameSum", r.middleNameSum);
-    out.field("surnameSum", r.surnameSum);
-    out.field("nameNumberText", utf8(r.nameNumberText));
-    out.field("psycheNumberText", utf8(r.psycheNumberText));
-    out.field("destinyNumberText", utf8(r.destinyNumberText));
+// The columns of a row: first, middle, surname, day, month, year.
+constexpr std::size_t Columns = 6;
 
-    const LabelTexts &l = person.labels;
-    out.key("labels").beginObject();
-    out.field("firstName", utf8(l[Label::FirstNameValue]));
-    out.field("middleName", utf8(l[Label::MiddleNameValue]));
-    out.field("surname", utf8(l[Label::SurnameValue]));
-    out.field("nameNumber", utf8(l[Label::NameNumber]));
-    out.field("psycheNumber", utf8(l[Label::PsycheNumber]));
-    out.field("destinyNumber", utf8(l[Label::DestinyNumber]));
-    out.endObject();
-
-    const DiagramStats stats = countDiagramLetters(name);
-    out.beginArray("counts");
-    for (int c : stats.counts)
-        out.value(c);
-    out.endArray();
-    out.field("total", stats.total);
-    if (stats.total > 0) {
-        out.beginArray("pieAngles");
-        for (int n = 1; n <= 9; ++n)
-            out.value(pieAngle(stats, n));
-        out.endArray();
-        out.beginArray("relativeFrequencies");
-        for (int n = 1; n <= 9; ++n)
-            out.value(formatPercent(relativeFrequency(stats, n)));
-        out.endArray();
-    } else {
-        out.key("pieAngles").null();
-        out.key("relativeFrequencies").null();
+// An input file, or standard input for "-"; closed when done.
+class Input {
+  public:
+    explicit Input(const QString &path) : mPath(path)
+    {
+        if (path == "-") {
+            mFd = STDIN_FILENO;
+        } else {
+            mFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+            mOwned = mFd != -1;
+        }
+        if (mFd == -1) mError = errno;
     }
-    // The planet of the name number; "chyba" while there is none.
-    out.field("planet", utf8(planetName(textToInt(r.nameNumberText))));
-    out.endObject().endLine();
-}
+    ~Input()
+    {
+        if (mOwned) ::close(mFd);
+    }
+    Input(const Input &) = delete;
+    Input &operator=(const Input &) = delete;
 
-void writeError(JsonLineWriter &out, int line, std::string_view error)
-{
-    out.beginObject().field("line", line).field("error", error).endObject().endLine();
-}
+    // Bytes read into buffer, 0 at the end, -1 on an error.
+    long read(char *buffer, std::size_t size)
+    {
+        if (mFd == -1) return -1;
+        for (;;) {
+            const ssize_t got = ::read(mFd, buffer, size);
+            if (got >= 0) return static_cast<long>(got);
+            if (errno != EINTR) {
+                mError = errno;
+                return -1;
+            }
+        }
+    }
 
-void flush(JsonLineWriter &out)
-{
-    std::fwrite(out.buffer().data(), 1, out.buffer().size(), stdout);
-    out.clear();
-}
+    void reportError() const
+    {
+        std::fprintf(stderr, "zorvandel-cli: soubor %s nelze přečíst (%s).\n",
+                     QFile::encodeName(mPath).constData(), std::strerror(mError));
+    }
 
-bool readAll(const QString &path, std::string &data)
-{
-    std::FILE *file = path == "-" ? stdin : std::fopen(path.toLocal8Bit().constData(), "rb");
-    if (!file) return false;
-    char chunk[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        data.append(chunk, got);
-    const bool ok = !std::ferror(file);
-    if (file != stdin) std::fclose(file);
-    return ok;
-}
+  private:
+    QString mPath;
+    int mFd = -1;
+    bool mOwned = false;
+    int mError = 0;
+};
+
+class CsvRun {
+  public:
+    // The row's output line; false when it was refused.
+    bool process(const CsvRow &row)
+    {
+        if (!row.error.empty()) return refuse(row, row.error);
+        if (row.fieldCount != Columns)
+            return refuse(row, "Řádek nemá šest sloupců (má jich " + std::to_string(row.fieldCount) + ").");
+        const PersonFields fields{row.fields[0], row.fields[1], row.fields[2],
+                                  row.fields[3], row.fields[4], row.fields[5]};
+        if (!typeAtOnce(fields, mPerson, mRefusal)) return refuse(row, mRefusal);
+        mWriter.write(mOut, mPerson);
+        return true;
+    }
+
+    StdoutBuffer &out() { return mOut; }
+
+  private:
+    bool refuse(const CsvRow &row, const std::string &words)
+    {
+        mWriter.writeError(mOut, row.line, words);
+        return false;
+    }
+
+    StdoutBuffer mOut;
+    NumbersLineWriter mWriter;
+    TypedPerson mPerson;
+    std::string mRefusal;
+};
 
 int runCsv(const QString &path)
 {
-    std::string data;
-    if (!readAll(path, data)) {
-        std::fprintf(stderr, "zorvandel-cli: soubor %s nelze přečíst.\n", path.toLocal8Bit().constData());
-        return ExitWriteFailed;
-    }
-    int status = ExitOk;
-    JsonLineWriter out;
-    CsvReader reader(data);
+    Input input(path);
+    auto run = std::make_unique<CsvRun>();
+    CsvLimits limits;
+    limits.maxFields = Columns; // more are counted, and refused, but not kept
+    CsvReader reader(limits);
     CsvRow row;
-    while (reader.next(row)) {
-        std::string error = row.error;
-        if (error.empty() && row.fields.size() != 6)
-            error = "Řádek nemá šest sloupců (má jich " + std::to_string(row.fields.size()) + ").";
-        if (error.empty()) {
-            const PersonFields f{row.fields[0], row.fields[1], row.fields[2],
-                                 row.fields[3], row.fields[4], row.fields[5]};
-            const TypingResult typed = typePerson(f);
-            if (!typed.refusal)
-                writeNumbers(out, typed.person);
-            else
-                error = *typed.refusal;
+    std::unique_ptr<char[]> chunk(new char[ReadChunk]);
+    int status = ExitOk;
+    bool more = true;
+    while (more) {
+        const long got = input.read(chunk.get(), ReadChunk);
+        if (got < 0) {
+            run->out().flush();
+            input.reportError();
+            return ExitWriteFailed;
         }
-        if (!error.empty()) {
-            status = ExitRefused;
-            writeError(out, row.line, error);
+        if (got == 0) {
+            reader.finish();
+            more = false;
+        } else {
+            reader.feed({chunk.get(), static_cast<std::size_t>(got)});
         }
-        if (out.buffer().size() > (1u << 16)) flush(out);
+        while (reader.next(row))
+            if (!run->process(row)) status = ExitRefused;
+        // What a chunk gave goes out before the next is read, so that a pipe sees its rows promptly.
+        if (!run->out().flush()) {
+            reportLostOutput("numbers", run->out().error());
+            return ExitWriteFailed;
+        }
     }
-    flush(out);
-    std::fflush(stdout);
     return status;
 }
 
@@ -150,15 +157,19 @@ int runNumbers(const QStringList &arguments)
         return runCsv(parser.value("csv"));
     }
 
+    // One person is typed into the record field by field, as the main window sees it.
     std::string storage[6];
     const TypingResult typed = typePerson(personFields(parser, storage));
     if (typed.refusal) {
         std::fprintf(stderr, "%s\n", typed.refusal->c_str());
         return ExitRefused;
     }
-    JsonLineWriter out;
-    writeNumbers(out, typed.person);
-    flush(out);
+    StdoutBuffer out;
+    NumbersLineWriter().write(out, typed.person);
+    if (!out.flush()) {
+        reportLostOutput("numbers", out.error());
+        return ExitWriteFailed;
+    }
     return ExitOk;
 }
 

@@ -29,6 +29,11 @@ struct TypingResult {
 };
 TypingResult typePerson(const PersonFields &fields);
 
+// What typePerson gives, computed from the six texts at once for the batch path: the same rules of the
+// record, without replaying every change. Fills person and returns true, or returns false with the
+// words of the first refusal in refusal. A person given back again is overwritten in place.
+bool typeAtOnce(const PersonFields &fields, TypedPerson &person, std::string &refusal);
+
 void addPersonOptions(QCommandLineParser &parser);
 PersonFields personFields(const QCommandLineParser &parser, std::string (&storage)[6]);
 

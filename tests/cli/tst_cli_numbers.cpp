@@ -1,5 +1,11 @@
 #include "cli/csv_reader.h"
 #include "cli/json_line_writer.h"
+#include "cli/numbers_line.h"
+#include "cli/person_input.h"
+#include "core/cp1250.h"
+#include "core/reduction.h"
+#include "descriptions/description_texts.h"
+#include "diagram/model/diagram_stats.h"
 
 #include <QtTest>
 
@@ -7,6 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
+
+#include <unistd.h>
 
 namespace {
 
@@ -16,9 +25,14 @@ struct Run {
     QByteArray err;
 };
 
-Run cli(const QStringList &arguments, const QByteArray &input = {})
+// Where the program's standard output goes.
+enum class Sink { Pipe, DevFull, Closed };
+
+Run cli(const QStringList &arguments, const QByteArray &input = {}, Sink sink = Sink::Pipe)
 {
     QProcess p;
+    if (sink == Sink::DevFull) p.setStandardOutputFile("/dev/full");
+    if (sink == Sink::Closed) p.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     p.start(qEnvironmentVariable("ZV_CLI"), arguments);
     if (!input.isEmpty()) p.write(input);
     p.closeWriteChannel();
@@ -51,6 +65,180 @@ QVariantList ints(std::initializer_list<int> values)
     for (int v : values)
         list << v;
     return list;
+}
+
+// The line as the numbers command has always built it, piece by piece with the general writer.
+std::string referenceLine(const zv::cli::TypedPerson &person)
+{
+    using namespace zv;
+    const auto utf8 = [](std::string_view text) { return cp1250::toUtf8(text); };
+    const PersonRecord &r = person.record;
+    const std::string name = r.fullName();
+    cli::JsonLineWriter out;
+    out.beginObject();
+    out.field("fullName", utf8(name));
+    out.field("birthDateText", utf8(r.birthDateText()));
+    out.field("firstNameSum", r.firstNameSum);
+    out.field("middleNameSum", r.middleNameSum);
+    out.field("surnameSum", r.surnameSum);
+    out.field("nameNumberText", utf8(r.nameNumberText));
+    out.field("psycheNumberText", utf8(r.psycheNumberText));
+    out.field("destinyNumberText", utf8(r.destinyNumberText));
+    const LabelTexts &l = person.labels;
+    out.key("labels").beginObject();
+    out.field("firstName", utf8(l[Label::FirstNameValue]));
+    out.field("middleName", utf8(l[Label::MiddleNameValue]));
+    out.field("surname", utf8(l[Label::SurnameValue]));
+    out.field("nameNumber", utf8(l[Label::NameNumber]));
+    out.field("psycheNumber", utf8(l[Label::PsycheNumber]));
+    out.field("destinyNumber", utf8(l[Label::DestinyNumber]));
+    out.endObject();
+    const DiagramStats stats = countDiagramLetters(name);
+    out.beginArray("counts");
+    for (int c : stats.counts)
+        out.value(c);
+    out.endArray();
+    out.field("total", stats.total);
+    if (stats.total > 0) {
+        out.beginArray("pieAngles");
+        for (int n = 1; n <= 9; ++n)
+            out.value(pieAngle(stats, n));
+        out.endArray();
+        out.beginArray("relativeFrequencies");
+        for (int n = 1; n <= 9; ++n)
+            out.value(formatPercent(relativeFrequency(stats, n)));
+        out.endArray();
+    } else {
+        out.key("pieAngles").null();
+        out.key("relativeFrequencies").null();
+    }
+    out.field("planet", utf8(planetName(textToInt(r.nameNumberText))));
+    out.endObject().endLine();
+    return out.buffer();
+}
+
+// The same record as a QJsonObject, for QJsonDocument to compare with what it reads.
+QJsonObject referenceObject(const zv::cli::TypedPerson &person)
+{
+    using namespace zv;
+    const auto text = [](std::string_view cp1250) { return QString::fromStdString(cp1250::toUtf8(cp1250)); };
+    const PersonRecord &r = person.record;
+    const DiagramStats stats = countDiagramLetters(r.fullName());
+    QJsonArray counts, angles, percents;
+    for (int c : stats.counts)
+        counts.append(c);
+    for (int n = 1; n <= 9 && stats.total > 0; ++n) {
+        angles.append(pieAngle(stats, n));
+        percents.append(QString::fromStdString(formatPercent(relativeFrequency(stats, n))));
+    }
+    const LabelTexts &l = person.labels;
+    return {
+        {"fullName", text(r.fullName())},
+        {"birthDateText", text(r.birthDateText())},
+        {"firstNameSum", r.firstNameSum},
+        {"middleNameSum", r.middleNameSum},
+        {"surnameSum", r.surnameSum},
+        {"nameNumberText", text(r.nameNumberText)},
+        {"psycheNumberText", text(r.psycheNumberText)},
+        {"destinyNumberText", text(r.destinyNumberText)},
+        {"labels", QJsonObject{{"firstName", text(l[Label::FirstNameValue])},
+                               {"middleName", text(l[Label::MiddleNameValue])},
+                               {"surname", text(l[Label::SurnameValue])},
+                               {"nameNumber", text(l[Label::NameNumber])},
+                               {"psycheNumber", text(l[Label::PsycheNumber])},
+                               {"destinyNumber", text(l[Label::DestinyNumber])}}},
+        {"counts", counts},
+        {"total", stats.total},
+        {"pieAngles", stats.total > 0 ? QJsonValue(angles) : QJsonValue(QJsonValue::Null)},
+        {"relativeFrequencies", stats.total > 0 ? QJsonValue(percents) : QJsonValue(QJsonValue::Null)},
+        {"planet", text(planetName(textToInt(r.nameNumberText)))},
+    };
+}
+
+// Six fields of a made-up person: Czech names, their edges and their faults.
+struct GeneratedPerson {
+    std::string first, middle, surname, day, month, year;
+    zv::cli::PersonFields fields() const { return {first, middle, surname, day, month, year}; }
+};
+
+class PersonGenerator {
+  public:
+    explicit PersonGenerator(quint32 seed) : mRandom(seed) {}
+
+    GeneratedPerson next()
+    {
+        std::string first = name(), middle = mRandom.bounded(3) == 0 ? name() : std::string(),
+                    surname = name();
+        std::string day = date(31), month = date(12), year = date(9999);
+        return {first, middle, surname, day, month, year};
+    }
+
+  private:
+    std::string name()
+    {
+        static const char *const Pieces[] = {
+            "a",  "e",    "i",    "o", "u", "y",    "j",    "k",        "l", "m", "n", "p",  "r",  "s",
+            "t",  "v",    "z",    "h", "c", "d",    "A",    "J",        "K", "N", "W", "Q",  "X",  "á",
+            "é",  "ě",    "í",    "ó", "ú", "ů",    "ý",    "č",        "ď", "ň", "ř", "š",  "ť",  "ž",
+            "Á",  "Č",    "Ď",    "É", "Ě", "Í",    "Ň",    "Ó",        "Ř", "Š", "Ť", "Ú",  "Ů",  "Ý",
+            "Ž",  " ",    "-",    "'", ".", "1",    "9",    "ä",        "ł", "ß", "€", "\"", "\\", "\t",
+            "\n", "\x01", "\x1f", "Ж", "😀", "\xC3", "\xFF", "\xE2\x82", "/", "<"};
+        const int kind = mRandom.bounded(20);
+        if (kind == 0) return {};
+        // Mostly names of ordinary length; now and then one at, or just past, the 20-character limit.
+        const int length = kind == 1 ? 20 + mRandom.bounded(3) : 1 + mRandom.bounded(14);
+        std::string text;
+        for (int i = 0; i < length; ++i)
+            text += Pieces[mRandom.bounded(int(std::size(Pieces)))];
+        return text;
+    }
+
+    // A day (largest 31), a month (12) or a year (9999): mostly plausible, now and then with a leading
+    // zero, empty or faulty.
+    std::string date(int largest)
+    {
+        static const char *const Odd[] = {"0",  "00", "000", "31", "32", "12",    "13",  "99",
+                                          "5a", "-1", " 1",  "+3", "x",  "19700", "2026"};
+        const int kind = mRandom.bounded(10);
+        if (kind == 0) return {};
+        if (kind == 1) return Odd[mRandom.bounded(int(std::size(Odd)))];
+        const int value = largest == 9999 ? 1900 + mRandom.bounded(127) : 1 + mRandom.bounded(largest);
+        const std::string text = std::to_string(value);
+        return kind == 2 && value < 10 ? "0" + text : text;
+    }
+
+    QRandomGenerator mRandom;
+};
+
+// Every row the reader yields, as text, for comparing one way of feeding it with another.
+QStringList allRows(zv::cli::CsvReader &reader)
+{
+    QStringList rows;
+    zv::cli::CsvRow row;
+    while (reader.next(row)) {
+        QStringList fields;
+        for (const std::string &f : row.fields)
+            fields << QString::fromStdString(f);
+        rows << QString("%1|%2|%3|%4|%5")
+                    .arg(row.line)
+                    .arg(row.fieldCount)
+                    .arg(row.cut)
+                    .arg(QString::fromStdString(row.error), fields.join('|'));
+    }
+    return rows;
+}
+
+QStringList rowsFedInPieces(std::string_view data, std::size_t piece, zv::cli::CsvLimits limits = {})
+{
+    zv::cli::CsvReader reader(limits);
+    QStringList rows;
+    for (std::size_t at = 0; at < data.size(); at += piece) {
+        reader.feed(data.substr(at, piece));
+        rows += allRows(reader);
+    }
+    reader.finish();
+    rows += allRows(reader);
+    return rows;
 }
 
 } // namespace
@@ -227,6 +415,276 @@ class TestCliNumbers : public QObject {
         QCOMPARE(row.line, 3);
         QCOMPARE(row.fields.size(), std::size_t(6));
         QCOMPARE(QByteArray::fromStdString(row.fields[0]), QByteArray("c"));
+        QVERIFY(!reader.next(row));
+    }
+
+    // The batch path computes from the six texts at once what typing them gives; for many people
+    // both must agree on every text and label, and on the line they print.
+    void typingAtOnceMatchesTyping()
+    {
+        PersonGenerator people(20261224);
+        zv::cli::NumbersLineWriter writer;
+        zv::cli::TypedPerson atOnce;
+        std::string refusal;
+        int accepted = 0;
+        const int Count = 30000;
+        for (int i = 0; i < Count; ++i) {
+            const GeneratedPerson person = people.next();
+            const zv::cli::TypingResult typed = zv::cli::typePerson(person.fields());
+            const bool ok = zv::cli::typeAtOnce(person.fields(), atOnce, refusal);
+            const QByteArray who =
+                QByteArray::fromStdString(person.first + "|" + person.middle + "|" + person.surname + "|" +
+                                          person.day + "|" + person.month + "|" + person.year);
+            QVERIFY2(ok == !typed.refusal, who);
+            if (!ok) {
+                QCOMPARE(refusal, *typed.refusal);
+                continue;
+            }
+            ++accepted;
+            const zv::PersonRecord &a = atOnce.record;
+            const zv::PersonRecord &t = typed.person.record;
+            QVERIFY2(atOnce.labels.text == typed.person.labels.text, who);
+            QVERIFY2(a.fullName() == t.fullName() && a.birthDateText() == t.birthDateText(), who);
+            QVERIFY2(a.firstNameSum == t.firstNameSum && a.middleNameSum == t.middleNameSum &&
+                         a.surnameSum == t.surnameSum,
+                     who);
+            QVERIFY2(a.nameNumberText == t.nameNumberText && a.psycheNumberText == t.psycheNumberText &&
+                         a.destinyNumberText == t.destinyNumberText,
+                     who);
+            QVERIFY2(a.firstNameValueText == t.firstNameValueText &&
+                         a.middleNameValueText == t.middleNameValueText &&
+                         a.surnameValueText == t.surnameValueText,
+                     who);
+            QCOMPARE(writer.line(atOnce), referenceLine(typed.person));
+        }
+        // Both kinds of people must have been there in numbers.
+        QVERIFY2(accepted > Count / 3 && accepted < Count * 9 / 10, QByteArray::number(accepted));
+    }
+
+    // QJsonDocument reads every line as the record it stands for.
+    void linesReadBackAsTheirRecord()
+    {
+        PersonGenerator people(1970);
+        zv::cli::NumbersLineWriter writer;
+        zv::cli::TypedPerson person;
+        std::string refusal;
+        int checked = 0;
+        while (checked < 3000) {
+            if (!zv::cli::typeAtOnce(people.next().fields(), person, refusal)) continue;
+            ++checked;
+            const std::string line = writer.line(person);
+            QVERIFY(line.size() > 1 && line.back() == '\n');
+            QCOMPARE(std::count(line.begin(), line.end(), '\n'), 1);
+            QCOMPARE(object(QByteArray::fromStdString(line.substr(0, line.size() - 1))),
+                     referenceObject(person));
+        }
+        QCOMPARE(QByteArray::fromStdString(writer.errorLine(4000000000LL, "Řádek \"x\"\n")),
+                 QByteArray("{\"line\":4000000000,\"error\":\"Řádek \\\"x\\\"\\n\"}\n"));
+    }
+
+    void lostOutputIsAnError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("sink");
+        const QStringList person{"numbers", "--first", "Jan", "--surname", "Novák"};
+        const QByteArray rows = "Jan,,Novák,5,12,1970\nEva,,Nová,1,1,2000\n";
+        QByteArray manyRows;
+        for (int i = 0; i < 20000; ++i)
+            manyRows += rows;
+        QTest::newRow("one person, disk full") << person << QByteArray() << int(Sink::DevFull);
+        QTest::newRow("one person, closed") << person << QByteArray() << int(Sink::Closed);
+        QTest::newRow("csv, disk full") << QStringList{"numbers", "--csv", "-"} << rows << int(Sink::DevFull);
+        QTest::newRow("csv, closed") << QStringList{"numbers", "--csv", "-"} << rows << int(Sink::Closed);
+        QTest::newRow("long csv, disk full")
+            << QStringList{"numbers", "--csv", "-"} << manyRows << int(Sink::DevFull);
+        QTest::newRow("refused row, disk full")
+            << QStringList{"numbers", "--csv", "-"} << QByteArray("a,b\n") << int(Sink::DevFull);
+        QTest::newRow("help, disk full") << QStringList{"--help"} << QByteArray() << int(Sink::DevFull);
+        QTest::newRow("version, closed") << QStringList{"--version"} << QByteArray() << int(Sink::Closed);
+        QTest::newRow("numbers help, disk full")
+            << QStringList{"numbers", "--help"} << QByteArray() << int(Sink::DevFull);
+        QTest::newRow("texts, closed") << QStringList{"texts"} << QByteArray() << int(Sink::Closed);
+    }
+    void lostOutputIsAnError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, input);
+        QFETCH(int, sink);
+        const Run r = cli(arguments, input, Sink(sink));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(QString::fromUtf8(r.err).contains("standardní výstup nelze zapsat"), r.err.constData());
+        QCOMPARE(r.err.count('\n'), 1); // told once
+    }
+
+    void closedOutputWithAFile()
+    {
+        // The input file is opened while standard output is closed: it must not take its place.
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        const QByteArray csv = "Jan,,Novák,5,12,1970\n";
+        file.write(csv);
+        file.close();
+        const Run r = cli({"numbers", "--csv", file.fileName()}, {}, Sink::Closed);
+        QCOMPARE(r.status, 1);
+        QVERIFY(file.open());
+        QCOMPARE(file.readAll(), csv);
+    }
+
+    void rowsComeOutBeforeTheInputEnds()
+    {
+        QProcess p;
+        p.start(qEnvironmentVariable("ZV_CLI"), {"numbers", "--csv", "-"});
+        QVERIFY(p.waitForStarted());
+        for (const char *row : {"Jan,,Novák,5,12,1970\n", "Eva,,Nová,1,1,2000\n"}) {
+            p.write(row);
+            QByteArray line;
+            while (!line.endsWith('\n') && p.waitForReadyRead(30000))
+                line += p.readAllStandardOutput();
+            QCOMPARE(line.count('\n'), 1);
+            QCOMPARE(object(line)["surnameSum"].toInt(), QByteArray(row).startsWith("Jan") ? 18 : 16);
+        }
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    // One document written with each kind of line end: LF, CR LF and a bare CR.
+    void lineEndsAgree_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void lineEndsAgree()
+    {
+        QFETCH(QByteArray, lineEnd);
+        const QList<QByteArray> lines = {
+            "Jan,,Novák,5,12,1970",    // 1
+            "bad\"quote,,x,1,1,1",     // 2: refused, and only this line
+            "Eva,,Nová,1,1,2000",      // 3
+            "",                        // 4
+            "",                        // 5
+            "\"two",                   // 6: a quoted field over two lines
+            "lines\",,Nový,,,",        // 7
+            "\"closed\"x,,y,1,1,1",    // 8: refused
+            "Petr,,Dlouhý,1,1,1980",   // 9
+            "\"never closed,,Nový,,,", // 10: refused, reading goes on at 11
+            "Last,,One,,,",            // 11
+        };
+        const QByteArray csv = lines.join(lineEnd) + lineEnd;
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(csv);
+        file.close();
+        const Run r = cli({"numbers", "--csv", file.fileName()});
+        QCOMPARE(r.status, 2);
+        const QList<QByteArray> out = ::lines(r.out);
+        QCOMPARE(out.size(), 8);
+        QCOMPARE(object(out[0])["fullName"].toString(), QString("Jan  Novák"));
+        QCOMPARE(object(out[1])["line"].toInt(), 2);
+        QCOMPARE(object(out[2])["fullName"].toString(), QString("Eva  Nová"));
+        QCOMPARE(object(out[3])["fullName"].toString(), QString::fromUtf8("two" + lineEnd + "lines  Nový"));
+        QCOMPARE(object(out[4])["line"].toInt(), 8);
+        QCOMPARE(object(out[5])["fullName"].toString(), QString("Petr  Dlouhý"));
+        QCOMPARE(object(out[6])["line"].toInt(), 10);
+        QCOMPARE(object(out[6])["error"].toString(), QString("Uvozovky pole nejsou uzavřeny."));
+        QCOMPARE(object(out[7])["fullName"].toString(), QString("Last  One"));
+    }
+
+    // However the input is cut into pieces, the rows are the same.
+    void piecesGiveTheSameRows_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::newRow("mixed line ends") << QByteArray("a,b\r\n\r\rc,\"d\r\ne\",f\n\n\rg\r");
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBFJan,,Novák,5,12,1970\r\nEva,,,,,\r");
+        QTest::newRow("only a partial mark") << QByteArray("\xEF\xBB"
+                                                           "a,b\n");
+        QTest::newRow("quotes") << QByteArray("\"a\"\"b\",\"\",\"\"\"\"\nx\"y,z\n\"p\"q,r\rs,t");
+        QTest::newRow("unclosed after CR LF") << QByteArray("a,\"b\r\nc,d\r\ne,f");
+        QTest::newRow("unclosed, one line") << QByteArray("a,\"b,c");
+        QTest::newRow("error then bare CR") << QByteArray("x\"y\rnext,row\r\"q\"z\rlast");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only line ends") << QByteArray("\r\n\n\r\r\n");
+    }
+    void piecesGiveTheSameRows()
+    {
+        QFETCH(QByteArray, csv);
+        const std::string data = csv.toStdString();
+        zv::cli::CsvReader whole(data);
+        const QStringList expected = allRows(whole);
+        for (std::size_t piece : {1, 2, 3, 5, 64})
+            QCOMPARE(rowsFedInPieces(data, piece), expected);
+    }
+
+    void pieceRowsByHand()
+    {
+        const QStringList rows = rowsFedInPieces("a,\"b\r\nc,d\r\ne,f", 1);
+        QCOMPARE(rows, QStringList({"1|1|0|Uvozovky pole nejsou uzavřeny.|", "2|2|0||c|d", "3|2|0||e|f"}));
+        QCOMPARE(rowsFedInPieces("x\"y\rnext,row\r\r\"q\"z\rlast", 2),
+                 QStringList({"1|0|0|Uvozovka uprostřed pole, které nezačíná uvozovkou.|", "2|2|0||next|row",
+                              "4|0|0|Za uzavírací uvozovkou smí být jen čárka nebo konec řádku.|",
+                              "5|1|0||last"}));
+    }
+
+    void surplusFieldsAreCountedNotKept()
+    {
+        zv::cli::CsvLimits limits;
+        limits.maxFields = 6;
+        const std::string commas(1000000, ',');
+        zv::cli::CsvReader reader(limits);
+        reader.feed(commas);
+        reader.feed("\na,b,c,d,e,f\n");
+        zv::cli::CsvRow row;
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.fieldCount, std::size_t(1000001));
+        QCOMPARE(row.fields.size(), std::size_t(6));
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.line, 2);
+        QCOMPARE(row.fieldCount, std::size_t(6));
+        QCOMPARE(QByteArray::fromStdString(row.fields[5]), QByteArray("f"));
+        QVERIFY(!reader.next(row));
+
+        const Run r = cli({"numbers", "--csv", "-"}, QByteArray::fromStdString(commas) + "\nEva,,,,,\n");
+        QCOMPARE(r.status, 2);
+        QCOMPARE(object(lines(r.out).value(0))["error"].toString(),
+                 QString("Řádek nemá šest sloupců (má jich 1000001)."));
+        QCOMPARE(object(lines(r.out).value(1))["fullName"].toString(), QString("Eva  "));
+    }
+
+    void longFieldsAreCut()
+    {
+        zv::cli::CsvLimits limits;
+        limits.maxFieldBytes = 8;
+        QCOMPARE(rowsFedInPieces("abcdefghijkl,\"mnopqrstu\"\nshort,x\n", 5, limits),
+                 QStringList({"1|2|1||abcdefgh|mnopqrst", "2|2|0||short|x"}));
+
+        // A name cut by the reader is still refused as too long.
+        const Run r = cli({"numbers", "--csv", "-"}, QByteArray(100000, 'a') + ",,x,1,1,1\n");
+        QCOMPARE(r.status, 2);
+        QVERIFY(object(r.out)["error"].toString().startsWith("Příliš dlouhé jméno. Uveďte kratší"));
+    }
+
+    void quoteOpenTooLongCountsAsUnclosed()
+    {
+        zv::cli::CsvLimits limits;
+        limits.maxReplayBytes = 16;
+        zv::cli::CsvReader reader(limits);
+        reader.feed("a,\"b\nc,d\n");
+        zv::cli::CsvRow row;
+        QVERIFY(!reader.next(row)); // the quote may still close
+        reader.feed(std::string(40, 'x'));
+        QVERIFY(reader.next(row)); // no longer: its row is refused without waiting for the end
+        QCOMPARE(row.line, 1);
+        QCOMPARE(QByteArray::fromStdString(row.error), QByteArray("Uvozovky pole nejsou uzavřeny."));
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.line, 2);
+        QCOMPARE(row.fieldCount, std::size_t(2));
+        reader.finish();
+        QVERIFY(reader.next(row));
+        QCOMPARE(row.line, 3);
+        QCOMPARE(QByteArray::fromStdString(row.fields[0]), QByteArray(40, 'x'));
         QVERIFY(!reader.next(row));
     }
 };

@@ -1,0 +1,205 @@
+#include "cli/numbers_line.h"
+
+#include "cli/json_line_writer.h"
+#include "core/cp1250.h"
+#include "core/reduction.h"
+#include "descriptions/description_texts.h"
+#include "diagram/model/diagram_stats.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace zv::cli {
+namespace {
+
+template <std::size_t N>
+char *literal(char *out, const char (&text)[N])
+{
+    std::memcpy(out, text, N - 1);
+    return out + N - 1;
+}
+
+char *number(char *out, long long value)
+{
+    return std::to_chars(out, out + 24, value).ptr;
+}
+
+// What JsonLineWriter makes of a UTF-8 text, without the quotes around it.
+std::string escaped(std::string_view utf8)
+{
+    JsonLineWriter writer;
+    writer.value(utf8);
+    const std::string &quoted = writer.buffer();
+    return quoted.substr(1, quoted.size() - 2);
+}
+
+} // namespace
+
+NumbersLineWriter::NumbersLineWriter()
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::string text = escaped(cp1250::toUtf8(std::string(1, static_cast<char>(b))));
+        Piece &piece = mEscaped[static_cast<std::size_t>(b)];
+        std::memcpy(piece.bytes, text.data(), text.size()); // at most "\u001f"
+        piece.size = static_cast<unsigned char>(text.size());
+    }
+    for (int n = 0; n <= 9; ++n)
+        mPlanets[static_cast<std::size_t>(n)] = escaped(cp1250::toUtf8(planetName(n)));
+    for (int total = 1; total <= MaxTotal; ++total) {
+        for (int count = 0; count <= total; ++count) {
+            DiagramStats stats;
+            stats.counts[1] = count;
+            stats.total = total;
+            const std::string percent = formatPercent(relativeFrequency(stats, 1));
+            Piece &piece = mPercents[static_cast<std::size_t>(total)][static_cast<std::size_t>(count)];
+            std::memcpy(piece.bytes, percent.data(), percent.size()); // at most "100.0"
+            piece.size = static_cast<unsigned char>(percent.size());
+            mAngles[static_cast<std::size_t>(total)][static_cast<std::size_t>(count)] =
+                static_cast<short>(pieAngle(stats, 1));
+        }
+    }
+}
+
+char *NumbersLineWriter::writeText(char *out, std::string_view text) const
+{
+    for (char c : text) {
+        const Piece &piece = mEscaped[static_cast<unsigned char>(c)];
+        std::memcpy(out, piece.bytes, sizeof piece.bytes); // the room allows a whole piece
+        out += piece.size;
+    }
+    return out;
+}
+
+std::size_t NumbersLineWriter::roomFor(const TypedPerson &person) const
+{
+    const PersonRecord &r = person.record;
+    std::size_t texts = r.firstName.size() + r.middleName.size() + r.surname.size() + r.dayText.size() +
+                        r.monthText.size() + r.yearText.size() + r.nameNumberText.size() +
+                        r.psycheNumberText.size() + r.destinyNumberText.size();
+    for (const std::string &label : person.labels.text)
+        texts += label.size();
+    // Every byte escapes to at most six, a piece is copied eight bytes at a time, and the rest of
+    // the line (keys, numbers, percentages, planet) stays below 1 KiB.
+    return 8 * (texts + 8) + 1024;
+}
+
+char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person)
+{
+    const PersonRecord &r = person.record;
+    mFullName = r.fullName();
+    out = literal(out, "{\"fullName\":\"");
+    out = writeText(out, mFullName);
+    out = literal(out, "\",\"birthDateText\":\"");
+    out = writeText(out, r.birthDateText());
+    out = literal(out, "\",\"firstNameSum\":");
+    out = number(out, r.firstNameSum);
+    out = literal(out, ",\"middleNameSum\":");
+    out = number(out, r.middleNameSum);
+    out = literal(out, ",\"surnameSum\":");
+    out = number(out, r.surnameSum);
+    out = literal(out, ",\"nameNumberText\":\"");
+    out = writeText(out, r.nameNumberText);
+    out = literal(out, "\",\"psycheNumberText\":\"");
+    out = writeText(out, r.psycheNumberText);
+    out = literal(out, "\",\"destinyNumberText\":\"");
+    out = writeText(out, r.destinyNumberText);
+
+    const LabelTexts &l = person.labels;
+    out = literal(out, "\",\"labels\":{\"firstName\":\"");
+    out = writeText(out, l[Label::FirstNameValue]);
+    out = literal(out, "\",\"middleName\":\"");
+    out = writeText(out, l[Label::MiddleNameValue]);
+    out = literal(out, "\",\"surname\":\"");
+    out = writeText(out, l[Label::SurnameValue]);
+    out = literal(out, "\",\"nameNumber\":\"");
+    out = writeText(out, l[Label::NameNumber]);
+    out = literal(out, "\",\"psycheNumber\":\"");
+    out = writeText(out, l[Label::PsycheNumber]);
+    out = literal(out, "\",\"destinyNumber\":\"");
+    out = writeText(out, l[Label::DestinyNumber]);
+
+    const DiagramStats stats = countDiagramLetters(mFullName);
+    out = literal(out, "\"},\"counts\":[");
+    for (std::size_t n = 0; n < stats.counts.size(); ++n) {
+        if (n > 0) *out++ = ',';
+        out = number(out, stats.counts[n]);
+    }
+    out = literal(out, "],\"total\":");
+    out = number(out, stats.total);
+    if (stats.total <= 0) {
+        out = literal(out, ",\"pieAngles\":null,\"relativeFrequencies\":null");
+    } else if (stats.total <= MaxTotal) {
+        const auto &angles = mAngles[static_cast<std::size_t>(stats.total)];
+        const auto &percents = mPercents[static_cast<std::size_t>(stats.total)];
+        out = literal(out, ",\"pieAngles\":[");
+        for (std::size_t n = 1; n <= 9; ++n) {
+            if (n > 1) *out++ = ',';
+            out = number(out, angles[static_cast<std::size_t>(stats.counts[n])]);
+        }
+        out = literal(out, "],\"relativeFrequencies\":[");
+        for (std::size_t n = 1; n <= 9; ++n) {
+            const Piece &percent = percents[static_cast<std::size_t>(stats.counts[n])];
+            if (n > 1) *out++ = ',';
+            *out++ = '"';
+            std::memcpy(out, percent.bytes, sizeof percent.bytes);
+            out += percent.size;
+            *out++ = '"';
+        }
+        *out++ = ']';
+    } else { // longer than any name the fields let through
+        out = literal(out, ",\"pieAngles\":[");
+        for (int n = 1; n <= 9; ++n) {
+            if (n > 1) *out++ = ',';
+            out = number(out, pieAngle(stats, n));
+        }
+        out = literal(out, "],\"relativeFrequencies\":[");
+        for (int n = 1; n <= 9; ++n) {
+            const std::string percent = formatPercent(relativeFrequency(stats, n));
+            if (n > 1) *out++ = ',';
+            *out++ = '"';
+            std::memcpy(out, percent.data(), percent.size());
+            out += percent.size();
+            *out++ = '"';
+        }
+        *out++ = ']';
+    }
+    // The planet of the name number; "chyba" while there is none.
+    const int nameNumber = textToInt(r.nameNumberText);
+    const std::string &planet =
+        nameNumber >= 0 && nameNumber <= 9 ? mPlanets[static_cast<std::size_t>(nameNumber)] : mPlanets[0];
+    out = literal(out, ",\"planet\":\"");
+    std::memcpy(out, planet.data(), planet.size());
+    out += planet.size();
+    return literal(out, "\"}\n");
+}
+
+void NumbersLineWriter::write(StdoutBuffer &out, const TypedPerson &person)
+{
+    const std::size_t room = roomFor(person);
+    if (room > StdoutBuffer::Capacity) {
+        out.append(line(person));
+        return;
+    }
+    out.commit(writeLine(out.room(room), person));
+}
+
+std::string NumbersLineWriter::line(const TypedPerson &person)
+{
+    std::string text(roomFor(person), '\0');
+    text.resize(static_cast<std::size_t>(writeLine(text.data(), person) - text.data()));
+    return text;
+}
+
+std::string NumbersLineWriter::errorLine(std::int64_t line, std::string_view words)
+{
+    JsonLineWriter writer;
+    writer.beginObject().field("line", line).field("error", words).endObject().endLine();
+    return writer.buffer();
+}
+
+void NumbersLineWriter::writeError(StdoutBuffer &out, std::int64_t line, std::string_view words)
+{
+    out.append(errorLine(line, words));
+}
+
+} // namespace zv::cli

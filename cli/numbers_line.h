@@ -1,0 +1,46 @@
+#pragma once
+// The line that `numbers` prints for one person, written straight into the output: the Windows-1250
+// texts escaped into UTF-8 JSON through a table, the constant keys as literals, the diagram's angles
+// and percentages looked up. The tests hold it against a line built piece by piece with
+// JsonLineWriter and read back with QJsonDocument.
+#include "cli/checked_output.h"
+#include "cli/person_input.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zv::cli {
+
+class NumbersLineWriter {
+  public:
+    NumbersLineWriter();
+
+    void write(StdoutBuffer &out, const TypedPerson &person);
+    // {"line":N,"error":"..."} for a row that was refused; the words are UTF-8.
+    void writeError(StdoutBuffer &out, std::int64_t line, std::string_view words);
+
+    // The same lines as text, newline included.
+    std::string line(const TypedPerson &person);
+    std::string errorLine(std::int64_t line, std::string_view words);
+
+  private:
+    struct Piece {
+        char bytes[8];
+        unsigned char size;
+    };
+    static constexpr int MaxTotal = 62; // letters of three names of 20 bytes, and room to spare
+
+    std::size_t roomFor(const TypedPerson &person) const;
+    char *writeLine(char *out, const TypedPerson &person);
+    char *writeText(char *out, std::string_view cp1250Text) const;
+
+    std::array<Piece, 256> mEscaped{};    // a Windows-1250 byte as JSON string content in UTF-8
+    std::array<std::string, 10> mPlanets; // the planet of each name number, escaped
+    std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mPercents{}; // [total][count]
+    std::array<std::array<short, MaxTotal + 1>, MaxTotal + 1> mAngles{};   // [total][count]
+    std::string mFullName;
+};
+
+} // namespace zv::cli
