@@ -1,11 +1,14 @@
 #include "cli/checked_output.h"
 #include "cli/commands.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -20,6 +23,8 @@ const std::map<QString, CommandEntry> &commands()
         {"numbers",
          {zv::cli::runNumbers, "čísla jména, psychiky a osudu a statistika diagramu jména (JSON)"}},
         {"texts", {zv::cli::runTexts, "všechny charakteristiky a planety (JSON)"}},
+        {"page", {zv::cli::runPage, "HTML stránka osoby jako příkaz „Stránka“"}},
+        {"site", {zv::cli::runSite, "webové stránky seznamu osob jako „Vytvoř web“"}},
     };
     return table;
 }
@@ -47,12 +52,27 @@ int checkedExit(int status, const char *command)
 
 int runCommandLine(const QStringList &commandLine);
 
+// Commands that draw through the windows' own classes need the widgets; they never show a window.
+bool drawsWindows(int argc, char *argv[])
+{
+    if (argc < 2) return false;
+    for (const char *command : {"page", "site", "diagram", "print"})
+        if (std::strcmp(argv[1], command) == 0) return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     zv::cli::reserveStandardStreams();
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (drawsWindows(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName("zorvandel-cli");
     QCoreApplication::setApplicationVersion("1.0");
 

@@ -1,0 +1,139 @@
+// zorvandel-cli site: the web site of a list of people, as "Vytvoř web" writes it below a chosen
+// folder, without its pauses and without a browser.
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/csv_reader.h"
+
+#include "core/cp1250.h"
+#include "core/product.h"
+#include "export/html_page_dialog.h"
+#include "export/site_writer.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zv::cli {
+namespace {
+
+class QuietSite : public SiteProgress {
+  public:
+    PageResult runPage(const PageJob &job) override
+    {
+        PageProgress quiet;
+        return writePage(job, mDiagram, quiet);
+    }
+
+  private:
+    DiagramStep mDiagram = diagramWindowStep(nullptr);
+};
+
+// One person's six fields through the checks of "&Přidat ->": its list line, or the words of the
+// first message.
+bool addPerson(const std::vector<std::string> &utf8Fields, std::vector<std::string> &lines,
+               std::string &refusal)
+{
+    if (utf8Fields.size() != 6) {
+        refusal = "Osoba nemá šest polí (má jich " + std::to_string(utf8Fields.size()) + ").";
+        return false;
+    }
+    std::string f[6];
+    for (int i = 0; i < 6; ++i)
+        f[i] = cp1250::fromUtf8(utf8Fields[static_cast<std::size_t>(i)]);
+    SiteFields fields{f[0], f[2], f[1], f[3], f[4], f[5]};
+    const SiteAddResult added = checkSitePerson(fields);
+    if (!added.entry) {
+        refusal = added.messages.empty() ? std::string() : added.messages.front().text;
+        return false;
+    }
+    lines.push_back(*added.entry);
+    return true;
+}
+
+bool readAll(const QString &path, std::string &data)
+{
+    QFile file;
+    const bool opened = path == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened) return false;
+    data = file.readAll().toStdString();
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace
+
+int runSite(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Vytvoří webové stránky jako tlačítko „Vytvoř web“: SLOŽKA/Zorvandel WWW "
+        "s index.htm a stránkou každé osoby; vypíše cestu k index.htm.");
+    parser.addOption({"folder", "Zvolená složka, do níž se web vytvoří.", "folder"});
+    parser.addOption({"person", "Osoba „jméno,druhé jméno,příjmení,den,měsíc,rok“; lze opakovat.", "row"});
+    parser.addOption({"csv", "Soubor CSV se stejnými šesti sloupci; - čte standardní vstup.", "file"});
+    if (const auto status = parseCommandLine(parser, arguments, "site")) return *status;
+    if (!parser.isSet("folder") || parser.value("folder").isEmpty()) {
+        std::fprintf(stderr, "zorvandel-cli site: chybí volba --folder.\n");
+        return ExitUsage;
+    }
+    if (parser.isSet("person") == parser.isSet("csv")) {
+        std::fprintf(stderr, "zorvandel-cli site: zadejte buď --person, nebo --csv.\n");
+        return ExitUsage;
+    }
+
+    std::string data;
+    if (parser.isSet("csv")) {
+        if (!readAll(parser.value("csv"), data)) {
+            std::fprintf(stderr, "zorvandel-cli: soubor %s nelze přečíst.\n",
+                         qPrintable(parser.value("csv")));
+            return ExitWriteFailed;
+        }
+    } else {
+        for (const QString &row : parser.values("person"))
+            data += row.toStdString() + '\n';
+    }
+
+    std::vector<std::string> lines;
+    CsvReader reader(data);
+    CsvRow row;
+    while (reader.next(row)) {
+        std::string refusal = row.error;
+        if (refusal.empty() && addPerson(row.fields, lines, refusal)) continue;
+        std::fprintf(stderr, "zorvandel-cli site: řádek %lld: %s\n", static_cast<long long>(row.line),
+                     refusal.c_str());
+        return ExitRefused;
+    }
+    if (lines.empty()) {
+        std::fprintf(stderr, "%s\n", site_messages::EmptyList.text);
+        return ExitRefused;
+    }
+    if (!sitePicturesPresent()) {
+        std::fprintf(stderr, "%s\n", site_messages::Reinstall.text);
+        return ExitRefused;
+    }
+    // The list box keeps its lines sorted; the site follows its order.
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string &a, const std::string &b) { return listEntryLess(a, b); });
+
+    // The folder a person picks in the tree exists; one named here is made when missing.
+    const QString folder = QDir::current().absoluteFilePath(parser.value("folder"));
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "zorvandel-cli site: složku %s nelze vytvořit.\n", qPrintable(folder));
+        return ExitWriteFailed;
+    }
+    QuietSite progress;
+    const SiteResult result = writeSite(folder, lines, product::WebAddress, progress);
+    if (!result.failedIndex.isEmpty()) {
+        std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(result.failedIndex)));
+        return ExitWriteFailed;
+    }
+    for (const QString &page : result.failedPages)
+        std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(page)));
+    std::printf("%s\n", qPrintable(result.indexPath));
+    return result.failedPages.empty() ? ExitOk : ExitWriteFailed;
+}
+
+} // namespace zv::cli
