@@ -582,6 +582,41 @@ class TestPageWriter : public QObject {
         QVERIFY(QFileInfo(www + "/Jan  Novák/Jan  Novák.htm").isFile());
     }
 
+    // Ten thousand people: every one has a row, and the progress ends at 100 after the last.
+    void tenThousandPeople()
+    {
+        struct Counting : SiteProgress {
+            int pages = 0;
+            int pauses = 0;
+            QList<int> values;
+            PageResult runPage(const PageJob &job) override
+            {
+                ++pages;
+                PageResult r;
+                r.ok = job.siteMode;
+                return r;
+            }
+            void progress(int value) override { values << value; }
+            void pause(int ms) override { pauses += ms == 800; }
+        } progress;
+        QTemporaryDir chosen;
+        std::vector<std::string> lines;
+        for (int i = 0; i < 10000; ++i)
+            lines.push_back(cp("Jan  Novák, " + QString::number(i % 31 + 1) + ".1.2000"));
+        const SiteResult r = writeSite(chosen.path(), lines, product::WebAddress, progress);
+        QVERIFY(r.ok);
+        QCOMPARE(progress.pages, 10000);
+        QCOMPARE(progress.pauses, 10000);
+        QCOMPARE(progress.values.size(), 10002);
+        QCOMPARE(progress.values[1], 0); // 1 / 10000 of the way
+        QCOMPARE(progress.values[100], 1);
+        QCOMPARE(progress.values.last(), 100);
+        const QByteArray index = readFile(r.indexPath);
+        QCOMPARE(index.count("<TR>"), 10000);
+        QVERIFY(index.contains("TITLE=\"Datum narozen\xED: 31.1.2000\""));
+        QVERIFY(index.endsWith("</HTML>\r\n\r\n"));
+    }
+
     // A site folder that cannot be made: the index cannot be written, nothing else is done.
     void unwritableSiteFolder()
     {
