@@ -1,0 +1,64 @@
+#pragma once
+// Printing: the standard print dialog, and a document on the chosen printer that is started, given
+// its page and then ended or aborted, as a printer's device context is.
+//
+// Qt's PDF printer ("Print to File (PDF)") is there also where no printer is installed. Its file is
+// written under a temporary name beside the chosen one and takes the chosen name only once it is
+// complete, so a page that cannot be finished never leaves a file that looks finished.
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace zv {
+
+// What ending a page reports: a positive value when the page went to the printer.
+namespace sp {
+inline constexpr int Error = -1;
+inline constexpr int OutOfDisk = -4;   // the output's disk is full
+inline constexpr int OutOfMemory = -5; // Qt never tells this apart; kept for the callers' sake
+} // namespace sp
+
+// The standard print dialog for one page: all pages, no page numbers, no selection; copies are the
+// printer's business. True when the user confirmed a printer (or a file), false when cancelled.
+bool choosePrinter(QPrinter &printer, QWidget *parent);
+// Tests answer the dialog through a hook (it may set the printer up); an empty function restores it.
+using PrintDialogHook = std::function<bool(QPrinter &printer)>;
+void setPrintDialogHook(PrintDialogHook hook);
+
+// Tests may replace what ending a page reports; the hook gets the real result. Empty restores it.
+using PageEndHook = std::function<int(int result)>;
+void setPageEndHook(PageEndHook hook);
+
+class PrintDocument {
+  public:
+    explicit PrintDocument(QPrinter &printer);
+    ~PrintDocument(); // a document neither ended nor aborted is aborted
+    PrintDocument(const PrintDocument &) = delete;
+    PrintDocument &operator=(const PrintDocument &) = delete;
+
+    // Starts the document under this name (the printer queue shows it) and its first page. The
+    // result tells only whether drawing can begin; a failure shows at the page's end.
+    bool start(const QString &documentName);
+    // The page's painter while the page is open, else null. Logical unit = printer pixel, (0, 0) the
+    // top-left corner of the printable area.
+    QPainter *painter();
+    int printableWidth() const; // in printer pixels
+    int printableHeight() const;
+    // Ends the page; > 0 when it was handed to the printer (or the file is complete under its name),
+    // otherwise sp::Error, sp::OutOfDisk or sp::OutOfMemory.
+    int endPage();
+    void endDoc();
+    // Gives up the document: a printer drops the job, a file is removed.
+    void abortDoc();
+
+  private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace zv

@@ -1,0 +1,166 @@
+#include "print/diagram_print_dialog.h"
+
+#include "controls/hover_button.h"
+#include "platform/device_context.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "print/print_job.h"
+#include "res/print_templates.h"
+
+#include <QAbstractButton>
+#include <QPrinter>
+
+namespace zv {
+
+namespace {
+
+using namespace print_ids;
+
+constexpr int OptionIds[] = {IncludeName,   IncludeBirthDate, IncludeStatistics, ColourVersion,
+                             BlackAndWhite, WhiteBackground,  ShowPreview};
+
+ControlFactories printFactories()
+{
+    return {{IdOk, [](const ControlTemplate &, QWidget *parent) { return new HoverButton(parent); }}};
+}
+
+} // namespace
+
+// The page of the preview lies over the group box "Náhled tisku", which a style may shade: the page is
+// painted on a child of its own above it, in the dialog's client coordinates.
+class DiagramPrintDialog::PreviewPage : public QWidget {
+  public:
+    explicit PreviewPage(DiagramPrintDialog *dialog) : QWidget(dialog), mDialog(dialog)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(PreviewRect);
+        raise();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        DeviceContext dc(this);
+        dc.setViewportOrigin(-PreviewRect.topLeft());
+        mDialog->paintPreview(dc);
+    }
+
+  private:
+    DiagramPrintDialog *mDialog;
+};
+
+DiagramPrintDialog::DiagramPrintDialog(QWidget *parent)
+    : TemplateDialog(diagramPrintTemplate(), parent, printFactories()), mLineColours(mOptions.blackAndWhite)
+{
+    if (HoverButton *button = printButton()) {
+        button->setHoverBackground(QColor(255, 255, 255), true);
+        button->setNormalBackground(QColor(255, 0, 0), true);
+    }
+    for (int id : OptionIds)
+        if (auto *box = control<QAbstractButton>(id))
+            connect(box, &QAbstractButton::clicked, this, [this, id] { optionClicked(id); });
+    writeOptions();
+    mPreview = new PreviewPage(this);
+}
+
+HoverButton *DiagramPrintDialog::printButton() const
+{
+    return control<HoverButton>(IdOk);
+}
+
+void DiagramPrintDialog::setDiagram(const FigureData &data)
+{
+    mData = data;
+    const bool noDate = mData.birthDateText == "X.X.X";
+    if (QWidget *box = control(IncludeBirthDate)) box->setEnabled(!noDate);
+    if (QWidget *hint = control(BirthDateHint)) hint->setEnabled(!noDate);
+    update();
+}
+
+int DiagramPrintDialog::run(const FigureData &data)
+{
+    DiagramPrintDialog dialog;
+    dialog.setDiagram(data);
+    return dialog.exec();
+}
+
+void DiagramPrintDialog::readOptions()
+{
+    auto checked = [this](int id) {
+        const auto *box = control<QAbstractButton>(id);
+        return box && box->isChecked();
+    };
+    mOptions.includeName = checked(IncludeName);
+    mOptions.includeBirthDate = checked(IncludeBirthDate);
+    mOptions.includeStatistics = checked(IncludeStatistics);
+    mOptions.colourVersion = checked(ColourVersion);
+    mOptions.blackAndWhite = checked(BlackAndWhite);
+    mOptions.whiteBackground = checked(WhiteBackground);
+    mOptions.showPreview = checked(ShowPreview);
+}
+
+void DiagramPrintDialog::writeOptions()
+{
+    auto set = [this](int id, bool on) {
+        if (auto *box = control<QAbstractButton>(id); box && box->isChecked() != on) box->setChecked(on);
+    };
+    set(IncludeName, mOptions.includeName);
+    set(IncludeBirthDate, mOptions.includeBirthDate);
+    set(IncludeStatistics, mOptions.includeStatistics);
+    set(ColourVersion, mOptions.colourVersion);
+    set(BlackAndWhite, mOptions.blackAndWhite);
+    set(WhiteBackground, mOptions.whiteBackground);
+    set(ShowPreview, mOptions.showPreview);
+}
+
+void DiagramPrintDialog::optionClicked(int id)
+{
+    readOptions();
+    // The two variants are a pair: pressing one lets the other go.
+    if (id == ColourVersion) mOptions.blackAndWhite = !mOptions.blackAndWhite;
+    if (id == BlackAndWhite) mOptions.colourVersion = !mOptions.colourVersion;
+    writeOptions();
+    update();
+}
+
+void DiagramPrintDialog::paintEvent(QPaintEvent *event)
+{
+    writeOptions();
+    mLineColours.fill(mOptions.blackAndWhite);
+    TemplateDialog::paintEvent(event);
+}
+
+void DiagramPrintDialog::paintPreview(DeviceContext &dc)
+{
+    // Also here: the page may be repainted alone, without the dialog around it.
+    writeOptions();
+    mLineColours.fill(mOptions.blackAndWhite);
+    dc.fillRect(PreviewRect, QColor(255, 255, 255));
+    dc.rectangle(PreviewRect);
+
+    PageFigure figure(mData, mOptions, mLineColours, FigureParameters::preview());
+    figure.drawHeading(dc);
+    if (!mOptions.showPreview) {
+        auto step = dc.scope();
+        dc.fillSolidRect(PreviewRect, QColor(255, 255, 255));
+        dc.selectFont(FontSpec{QStringLiteral("Times New Roman"), 20, 400});
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        dc.setTextColour(QColor(255, 0, 0));
+        dc.drawText("Náhled není k dispozici", PreviewRect, dt::SingleLine | dt::Center | dt::VCenter);
+        return;
+    }
+    figure.drawDiagram(dc);
+}
+
+void DiagramPrintDialog::accept()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!choosePrinter(printer, this)) return;
+    const int result = printDiagramPage(printer, mData, mOptions, mLineColours);
+    if (const char *text = printFailureText(result)) messageBox(this, text, "", mb::Ok);
+    readOptions();
+    TemplateDialog::accept();
+}
+
+} // namespace zv

@@ -1,0 +1,412 @@
+#include "print/diagram_print_dialog.h"
+
+#include "controls/hover_button.h"
+#include "core/cp1250.h"
+#include "diagram/model/diagram_stats.h"
+#include "pdf_tools.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "print_pixels.h"
+#include "res/print_templates.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zv;
+using namespace print_pixels;
+
+namespace {
+
+FigureData janNovak(const char *birthDate = "5.12.1970", DiagramMode mode = DiagramMode::Full)
+{
+    FigureData data;
+    data.fullName = cp1250::fromUtf8("Jan  Novák");
+    data.birthDateText = birthDate;
+    data.counts = countDiagramLetters(data.fullName).counts;
+    data.mode = mode;
+    return data;
+}
+
+FigureData everyNumber()
+{
+    FigureData data;
+    data.fullName = "Abcdefghi";
+    data.birthDateText = "1.1.2000";
+    data.counts = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12};
+    return data;
+}
+
+QAbstractButton *box(DiagramPrintDialog &dialog, int id)
+{
+    return dialog.control<QAbstractButton>(id);
+}
+
+QImage picture(DiagramPrintDialog &dialog, const char *name)
+{
+    QImage image = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keep(image, QString::fromLatin1(name));
+    return image;
+}
+
+const QRect Page = DiagramPrintDialog::PreviewRect;
+const QRgb White = rgb(255, 255, 255);
+const QRgb Black = rgb(0, 0, 0);
+const QRgb DarkGrey = rgb(70, 70, 70);
+const QRgb Red = rgb(255, 0, 0);
+
+bool colourful(QRgb p)
+{
+    return !(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
+}
+
+} // namespace
+
+class TestPrintDialog : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup()
+    {
+        setPrintDialogHook({});
+        setPageEndHook({});
+        setMessageBoxHook({});
+    }
+
+    void template159()
+    {
+        DiagramPrintDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Tisk diagramu jména (doporučený formát A4)"));
+        QCOMPARE(dialog.size(), QSize(513, 400));
+        QVERIFY(dialog.printButton());
+        QCOMPARE(dialog.printButton()->text(), QString("&Tisknout"));
+        QCOMPARE(dialog.control<QAbstractButton>(IdCancel)->text(), QString("St&orno"));
+        QCOMPARE(dialog.control<QLabel>(print_ids::BirthDateHint)->text(), QString("(pokud je uvedeno)"));
+        // 235, 20 dialog units and 92 x 10.
+        QCOMPARE(box(dialog, print_ids::IncludeName)->geometry(), QRect(353, 33, 138, 16));
+    }
+
+    void optionsStartAtTheirDefaults_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("name") << print_ids::IncludeName << "Zahrnout do tisku &jméno" << true;
+        QTest::newRow("date") << print_ids::IncludeBirthDate << "Zahrnout &datum narození" << false;
+        QTest::newRow("statistics") << print_ids::IncludeStatistics << "&Statistika diagramu" << false;
+        QTest::newRow("colour") << print_ids::ColourVersion << "&Barevná verze tisku" << true;
+        QTest::newRow("black and white") << print_ids::BlackAndWhite << "&Černobílá verze" << false;
+        QTest::newRow("white background") << print_ids::WhiteBackground << "Bílé &pozadí" << false;
+        QTest::newRow("preview") << print_ids::ShowPreview << "Zobrazovat &náhled" << true;
+    }
+    void optionsStartAtTheirDefaults()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QFETCH(bool, checked);
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        QCOMPARE(box(dialog, id)->text(), text);
+        QVERIFY(box(dialog, id)->isCheckable());
+        QCOMPARE(box(dialog, id)->isChecked(), checked);
+    }
+
+    void dateOptionNeedsADate_data()
+    {
+        QTest::addColumn<QString>("birthDate");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no part") << "X.X.X" << false;
+        QTest::newRow("no day") << "X.5.1990" << true;
+        QTest::newRow("full date") << "5.12.1970" << true;
+    }
+    void dateOptionNeedsADate()
+    {
+        QFETCH(QString, birthDate);
+        QFETCH(bool, enabled);
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak(birthDate.toLatin1().constData()));
+        QCOMPARE(box(dialog, print_ids::IncludeBirthDate)->isEnabled(), enabled);
+        QCOMPARE(dialog.control(print_ids::BirthDateHint)->isEnabled(), enabled);
+        QVERIFY(box(dialog, print_ids::IncludeName)->isEnabled());
+    }
+
+    void printButtonColours()
+    {
+        DiagramPrintDialog dialog;
+        QCOMPARE(dialog.printButton()->normalBackground(), QColor(255, 0, 0));
+        QCOMPARE(dialog.printButton()->hoverBackground(), QColor(255, 255, 255));
+        dialog.show();
+        const QImage image = picture(dialog, "print-button");
+        const QRect button = dialog.printButton()->geometry();
+        QCOMPARE(at(image, button.x() + 3, button.y() + 3), Red);
+    }
+
+    void previewPage()
+    {
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        const QImage image = picture(dialog, "preview");
+        // A one-pixel black frame around the white page (65, 55) - (275, 352).
+        QCOMPARE(at(image, 65, 55), Black);
+        QCOMPARE(at(image, 274, 351), Black);
+        QCOMPARE(at(image, 170, 55), Black);
+        QCOMPARE(at(image, 66, 56), White);
+        QCOMPARE(at(image, 273, 350), White);
+        QVERIFY(at(image, 275, 200) != Black);
+        QVERIFY(at(image, 170, 352) != Black);
+        // The grid of 3 x 35 pixels from (117, 142) on its dark grey square; its lines are black.
+        QCOMPARE(at(image, 119, 144), DarkGrey);
+        QCOMPARE(at(image, 220, 245), DarkGrey);
+        QCOMPARE(at(image, 117, 150), Black);
+        QCOMPARE(at(image, 152, 150), Black);
+        QCOMPARE(at(image, 187, 150), Black);
+        QCOMPARE(at(image, 222, 150), Black);
+        QCOMPARE(at(image, 125, 177), Black);
+        QCOMPARE(at(image, 116, 150), White);
+        QCOMPARE(at(image, 223, 150), White);
+        // Jan Novák's digits and rings make colours inside the grid.
+        QVERIFY(count(image, rgb(0, 0, 255), QRect(117, 142, 105, 105)) > 0);
+    }
+
+    void whiteBackgroundClick()
+    {
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(box(dialog, print_ids::WhiteBackground), Qt::LeftButton);
+        QVERIFY(dialog.options().whiteBackground);
+        QVERIFY(box(dialog, print_ids::WhiteBackground)->isChecked());
+        QImage image = picture(dialog, "white-background");
+        QCOMPARE(at(image, 119, 144), White);
+        QCOMPARE(at(image, 220, 245), White);
+        QTest::mouseClick(box(dialog, print_ids::WhiteBackground), Qt::LeftButton);
+        image = picture(dialog, "dark-background");
+        QCOMPARE(at(image, 119, 144), DarkGrey);
+    }
+
+    void theTwoVariantsArePaired()
+    {
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(everyNumber());
+        dialog.show();
+        QAbstractButton *colour = box(dialog, print_ids::ColourVersion);
+        QAbstractButton *grey = box(dialog, print_ids::BlackAndWhite);
+        QVERIFY(!boundingBox(picture(dialog, "colour"), colourful, Page).isNull());
+
+        QTest::mouseClick(grey, Qt::LeftButton);
+        QVERIFY(grey->isChecked());
+        QVERIFY(!colour->isChecked());
+        QVERIFY(dialog.options().blackAndWhite);
+        QVERIFY(!dialog.options().colourVersion);
+        const QImage blackAndWhite = picture(dialog, "black-and-white");
+        QVERIFY(boundingBox(blackAndWhite, colourful, Page).isNull());
+        QVERIFY(count(blackAndWhite, rgb(150, 150, 150), Page) > 0);
+        QVERIFY(count(blackAndWhite, rgb(128, 128, 128), Page) > 0);
+
+        // Pressing the pressed variant once more lets it go and presses the other.
+        QTest::mouseClick(grey, Qt::LeftButton);
+        QVERIFY(!grey->isChecked());
+        QVERIFY(colour->isChecked());
+        QTest::mouseClick(colour, Qt::LeftButton);
+        QVERIFY(!colour->isChecked());
+        QVERIFY(grey->isChecked());
+        QTest::mouseClick(colour, Qt::LeftButton);
+        QVERIFY(colour->isChecked());
+        QVERIFY(!grey->isChecked());
+        QVERIFY(!dialog.options().blackAndWhite);
+        QVERIFY(!boundingBox(picture(dialog, "colour-again"), colourful, Page).isNull());
+
+        // The space bar on a focused variant does what a click does.
+        grey->setFocus();
+        QTest::keyClick(grey, Qt::Key_Space);
+        QVERIFY(grey->isChecked());
+        QVERIFY(!colour->isChecked());
+    }
+
+    void previewOff()
+    {
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(box(dialog, print_ids::ShowPreview), Qt::LeftButton);
+        QVERIFY(!dialog.options().showPreview);
+        QImage image = picture(dialog, "preview-off");
+        // Only the red words on white, no frame.
+        QCOMPARE(colours(image, Page), (QSet<QRgb>{White, Red}));
+        const QRect words = boundingBox(
+            image, [](QRgb p) { return p == 0xff0000; }, Page);
+        QVERIFY(qAbs(words.center().x() - (65 + 275) / 2) <= 2);
+        QVERIFY(qAbs(words.center().y() - (55 + 352) / 2) <= 3);
+        QVERIFY(words.width() > 150 && words.height() < 20);
+        // The options still answer.
+        QTest::mouseClick(box(dialog, print_ids::IncludeStatistics), Qt::LeftButton);
+        QVERIFY(dialog.options().includeStatistics);
+        image = picture(dialog, "preview-off-statistics");
+        QCOMPARE(colours(image, Page), (QSet<QRgb>{White, Red}));
+        QTest::mouseClick(box(dialog, print_ids::ShowPreview), Qt::LeftButton);
+        image = picture(dialog, "preview-on-statistics");
+        QCOMPARE(at(image, 65, 55), Black);
+        // Nine statistics lines from y 264, column 1 from x 105.
+        QVERIFY(count(image, Black, QRect(105, 264, 60, 45)) > 20);
+    }
+
+    void printsToAPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("diagram.pdf");
+        int asked = 0;
+        setPrintDialogHook([&](QPrinter &printer) {
+            ++asked;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(box(dialog, print_ids::IncludeStatistics), Qt::LeftButton);
+        QTest::mouseClick(box(dialog, print_ids::ShowPreview), Qt::LeftButton);
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"diagram.pdf"});
+
+        QCOMPARE(pdf_tools::info(path, "Title"), QString("Zorvandel v1.0 - Jan  Novák"));
+        QCOMPARE(pdf_tools::info(path, "Pages"), QString("1"));
+        const QString text = pdf_tools::text(path);
+        QVERIFY2(text.contains("Novák"), qPrintable(text));
+        QVERIFY(text.contains("(úplný diagram jména)"));
+        QVERIFY(text.contains("absolutní četnost: 3,"));
+        QVERIFY(text.contains("relativní četnost (%): 37.5"));
+        // The preview was off; the page is printed in full all the same.
+        const QImage page = pdf_tools::page(path, 50);
+        QVERIFY(!page.isNull());
+        QVERIFY(count(page, rgb(0, 0, 255)) > 0);
+        QVERIFY(count(page, DarkGrey) > 0);
+    }
+
+    void documentNameKeepsTheNameWithoutIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("bez jména.pdf");
+        setPrintDialogHook([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(box(dialog, print_ids::IncludeName), Qt::LeftButton);
+        QVERIFY(!dialog.options().includeName);
+        QTest::keyClick(&dialog, Qt::Key_Return); // Enter presses "&Tisknout"
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(pdf_tools::info(path, "Title"), QString("Zorvandel v1.0 - Jan  Novák"));
+        QVERIFY(!pdf_tools::text(path).contains("Novák"));
+    }
+
+    void cancellingThePrinterKeepsTheDialog()
+    {
+        int asked = 0;
+        setPrintDialogHook([&](QPrinter &) {
+            ++asked;
+            return false;
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(box(dialog, print_ids::BlackAndWhite), Qt::LeftButton);
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(box(dialog, print_ids::BlackAndWhite)->isChecked());
+        QVERIFY(!box(dialog, print_ids::ColourVersion)->isChecked());
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        QCOMPARE(asked, 2);
+        QVERIFY(dialog.isVisible());
+        // "St&orno" closes it without printing.
+        QTest::mouseClick(dialog.control<QAbstractButton>(IdCancel), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(asked, 2);
+    }
+
+    void aPageThatCannotBeFinished_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("out of disk")
+            << sp::OutOfDisk
+            << "Na disku není dostatek místa k ukončení tiskové úlohy. Uvolněte více "
+               "místa na disku a pak pokus opakujte.";
+        QTest::newRow("out of memory")
+            << sp::OutOfMemory << "Nedostatek paměti. Ukončete nějakou aplikaci a pokus zopakujte.";
+        QTest::newRow("other") << sp::Error << QString();
+    }
+    void aPageThatCannotBeFinished()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        setPrintDialogHook([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("diagram.pdf"));
+            return true;
+        });
+        setPageEndHook([&](int) { return result; });
+        QStringList shown;
+        setMessageBoxHook([&](const MessageBoxRequest &request) {
+            shown << request.caption + " | " + request.text;
+            return IdOk;
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        // The document is aborted: nothing under the chosen name, no part left either.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{"Zorvandel | " + message});
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void theStandardPrintDialogOffersAPdfFile()
+    {
+        // No printer is installed here: Qt's own print dialog still prints to a PDF file.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("z dialogu.pdf");
+        QStringList printers;
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&] {
+            auto *print = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            if (!print) return;
+            sawDialog = true;
+            auto *choice = print->findChild<QComboBox *>("printers");
+            if (choice)
+                for (int i = 0; i < choice->count(); ++i)
+                    printers << choice->itemText(i);
+            if (auto *file = print->findChild<QLineEdit *>("filename")) file->setText(path);
+            print->accept();
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        QVERIFY(sawDialog);
+        QVERIFY2(printers.contains("Print to File (PDF)"), qPrintable(printers.join(", ")));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(pdf_tools::info(path, "Title"), QString("Zorvandel v1.0 - Jan  Novák"));
+    }
+};
+
+QTEST_MAIN(TestPrintDialog)
+#include "tst_print_dialog.moc"
