@@ -1,0 +1,13 @@
+#pragma once
+// The standard save-file dialog.
+#include <QString>
+
+class QWidget;
+
+namespace zv {
+
+// Proposes the name in the current folder, shows every file (no type filter, no extension added) and
+// asks before an existing file is replaced. The chosen path, or empty when cancelled.
+QString saveFileName(QWidget *parent, const QString &proposedName);
+
+} // namespace zv
