@@ -116,6 +116,7 @@ void CsvReader::fail(const char *message)
 {
     mRow.error = message;
     mRow.fields.clear();
+    mRow.cut = false;
     mReplayFrom = std::string::npos;
     mState = State::SkipLine;
 }
@@ -191,25 +192,25 @@ bool CsvReader::parse()
                 append(data + mPos, end - mPos);
                 mAfterCr = false;
                 mPos = end;
-                if (mReplayFrom != std::string::npos && mPos - mReplayFrom > mLimits.maxReplayBytes) {
-                    // Too far for a field: the quote is taken as never closed.
-                    endOfData();
-                    return true;
+            } else {
+                const char c = data[mPos++];
+                if (c == '"') {
+                    mAfterCr = false;
+                    mState = State::QuoteSeen;
+                    break;
                 }
-                break;
+                append(&c, 1);
+                const bool afterCr = mAfterCr;
+                lineEnd(c);
+                if (mReplayFrom == std::string::npos && !(c == '\n' && afterCr)) {
+                    mReplayFrom = mPos;
+                    mReplayAfterCr = c == '\r';
+                }
             }
-            const char c = data[mPos++];
-            if (c == '"') {
-                mAfterCr = false;
-                mState = State::QuoteSeen;
-                break;
-            }
-            append(&c, 1);
-            const bool afterCr = mAfterCr;
-            lineEnd(c);
-            if (mReplayFrom == std::string::npos && !(c == '\n' && afterCr)) {
-                mReplayFrom = mPos;
-                mReplayAfterCr = c == '\r';
+            if (mReplayFrom != std::string::npos && mPos - mReplayFrom > mLimits.maxReplayBytes) {
+                // Too far for a field: the quote is taken as never closed.
+                endOfData();
+                return true;
             }
             break;
         }
@@ -267,6 +268,7 @@ bool CsvReader::endOfData()
         // goes on after the row's first line.
         mRow.error = UnclosedQuote;
         mRow.fields.clear();
+        mRow.cut = false;
         if (mReplayFrom != std::string::npos) {
             mPos = mReplayFrom;
             mAfterCr = mReplayAfterCr;

@@ -25,7 +25,7 @@ struct CsvRow {
     std::vector<std::string> fields; // UTF-8 as read; the first maxFields fields only
     std::size_t fieldCount = 0;      // how many fields the row has, kept or not
     bool cut = false;                // a kept field was longer than maxFieldBytes and lost its tail
-    std::string error;               // non-empty for a row that cannot be read
+    std::string error;               // non-empty for a row that cannot be read; it keeps no fields
 };
 
 struct CsvLimits {
