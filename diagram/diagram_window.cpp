@@ -14,6 +14,7 @@
 #include "platform/menu_template.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "print/diagram_print_dialog.h"
 #include "res/diagram_templates.h"
 
 #include <QFileInfo>
@@ -525,8 +526,14 @@ void DiagramWindow::saveAs()
 
 void DiagramWindow::openPrintDialog()
 {
-    // ---- print: the print dialog is opened here, modally, with counts[1..9], mMode, mFullName and
-    // mBirthDateText. ----
+    // The print dialog takes copies: counts[1..9], the mode, the full name and the birth date.
+    FigureData data;
+    data.fullName = mFullName;
+    data.birthDateText = mBirthDateText;
+    data.counts = mStats.counts;
+    data.counts[0] = 0;
+    data.mode = mMode;
+    DiagramPrintDialog::run(data);
 }
 
 DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, QWidget *owner)
