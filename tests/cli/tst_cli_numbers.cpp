@@ -686,6 +686,15 @@ class TestCliNumbers : public QObject {
         QCOMPARE(row.line, 3);
         QCOMPARE(QByteArray::fromStdString(row.fields[0]), QByteArray(40, 'x'));
         QVERIFY(!reader.next(row));
+
+        // Line ends alone inside the open quote are bounded the same way.
+        zv::cli::CsvReader ends(limits);
+        ends.feed("\"a\r" + std::string(40, '\r'));
+        QVERIFY(ends.next(row));
+        QCOMPARE(row.line, 1);
+        QCOMPARE(QByteArray::fromStdString(row.error), QByteArray("Uvozovky pole nejsou uzavřeny."));
+        ends.finish();
+        QVERIFY(!ends.next(row)); // the rest is blank lines
     }
 };
 
