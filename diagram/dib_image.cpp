@@ -211,7 +211,8 @@ QImage DibImage::toImage() const
                 break;
             case 16: {
                 const unsigned v = row[2 * x] | unsigned(row[2 * x + 1]) << 8;
-                out[x] = qRgb(((v >> 10) & 31) << 3, ((v >> 5) & 31) << 3, (v & 31) << 3);
+                auto widen = [](unsigned five) { return int(five << 3 | five >> 2); };
+                out[x] = qRgb(widen((v >> 10) & 31), widen((v >> 5) & 31), widen(v & 31));
                 break;
             }
             case 8:

@@ -34,11 +34,12 @@ void PieChartControl::computeChartRect() const
     const int h = client.height();
     const int s = std::min(w, h);
     mChartRect = QRect((w - s) / 2 + client.left(), h + client.top() - s, s, s);
+    mChartRectFor = client.size();
 }
 
 QRect PieChartControl::chartRect() const
 {
-    if (mChartRect.isEmpty()) computeChartRect();
+    if (mChartRect.isEmpty() || mChartRectFor != clientRect().size()) computeChartRect();
     return mChartRect;
 }
 
@@ -115,12 +116,6 @@ void PieChartControl::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().color(QPalette::Button));
     drawFrame(&painter);
     painter.drawImage(clientRect().topLeft(), renderClient());
-}
-
-void PieChartControl::resizeEvent(QResizeEvent *event)
-{
-    QFrame::resizeEvent(event);
-    mChartRect = QRect();
 }
 
 } // namespace zv

@@ -55,13 +55,13 @@ class PieChartControl : public QFrame {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
   private:
     void computeChartRect() const;
 
     std::vector<PieSlice> mSlices;
-    mutable QRect mChartRect; // empty until first needed, again after a resize
+    mutable QRect mChartRect; // computed when first needed, again once the client area's size changed
+    mutable QSize mChartRectFor;
 };
 
 } // namespace zv

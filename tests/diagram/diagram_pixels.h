@@ -1,5 +1,6 @@
 #pragma once
 // Reading the diagram's pictures pixel by pixel.
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QRect>
@@ -12,6 +13,11 @@ namespace diagram_pixels {
 inline QRgb rgb(int r, int g, int b)
 {
     return qRgb(r, g, b) & 0xffffff;
+}
+
+inline QRgb rgb(const QColor &colour)
+{
+    return colour.rgb() & 0xffffff;
 }
 
 inline QRgb at(const QImage &image, int x, int y)
