@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 namespace zv {
@@ -198,7 +199,17 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
         edit->setPlainText(text);
         edit->setReadOnly(st & cs::ReadOnly);
+        // A read-only edit keeps its caret: the keys move it, select and scroll the text.
+        if (st & cs::ReadOnly) {
+            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            connect(edit, &QPlainTextEdit::cursorPositionChanged, edit, &QPlainTextEdit::ensureCursorVisible);
+        }
         edit->setLineWrapMode((st & cs::AutoHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        QTextOption option = edit->document()->defaultTextOption();
+        option.setAlignment((st & cs::Centre)  ? Qt::AlignHCenter
+                            : (st & cs::Right) ? Qt::AlignRight
+                                               : Qt::AlignLeft);
+        edit->document()->setDefaultTextOption(option);
         edit->setVerticalScrollBarPolicy((st & cs::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         if (!(st & cs::WantReturn)) edit->installEventFilter(this);

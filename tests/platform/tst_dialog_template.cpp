@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -319,6 +320,42 @@ class TestDialogTemplate : public QObject {
         QTest::keyClick(dialog.control(1001), Qt::Key_Return);
         QCOMPARE(other, 1);
         QCOMPARE(pressed, 1);
+    }
+
+    // A read-only multi-line edit: centred lines, and a caret that the keys move through the text
+    // while it cannot be changed.
+    void readOnlyCentredMultiLineEdit()
+    {
+        using K = ControlKind;
+        const DialogTemplate t{1,
+                               "",
+                               {200, 100},
+                               ds::Caption,
+                               0,
+                               {{10,
+                                 K::Edit,
+                                 "one two three",
+                                 {0, 0, 100, 50},
+                                 cs::Multiline | cs::Centre | cs::ReadOnly | cs::WantReturn},
+                                {11, K::Edit, "left", {0, 50, 100, 40}, cs::Multiline}}};
+        TemplateDialog dialog(t);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *centred = dialog.control<QPlainTextEdit>(10);
+        auto *left = dialog.control<QPlainTextEdit>(11);
+        QCOMPARE(centred->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+        QCOMPARE(left->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        // The centred line starts further right than the left-aligned one.
+        QVERIFY(centred->cursorRect(QTextCursor(centred->document())).left() >
+                left->cursorRect(QTextCursor(left->document())).left() + 20);
+        centred->setFocus();
+        QTest::keyClick(centred, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(centred->textCursor().position(), 13);
+        QTest::keyClick(centred, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(centred->textCursor().selectedText(), QStringLiteral("e"));
+        QTest::keyClicks(centred, QStringLiteral("xy"));
+        QCOMPARE(centred->toPlainText(), QStringLiteral("one two three"));
     }
 
     void enterInAMultiLineEdit_data()

@@ -1,0 +1,542 @@
+// The three description windows as a person meets them: opened for a person, painted, read,
+// scrolled and closed with the keys and the close box.
+#include "controls/colour_label.h"
+#include "core/cp1250.h"
+#include "descriptions/description_dialog.h"
+#include "descriptions/description_texts.h"
+#include "descriptions/description_windows.h"
+#include "platform/qt_text.h"
+#include "res/description_templates.h"
+
+#include <QtTest>
+
+#include <QAbstractTextDocumentLayout>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <memory>
+
+using namespace zv;
+
+namespace {
+
+QString u(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+std::string cp(const char *utf8)
+{
+    return cp1250::fromUtf8(utf8);
+}
+
+QRgb rgb(int r, int g, int b)
+{
+    return qRgb(r, g, b) & 0xffffff;
+}
+
+QImage render(QWidget &window)
+{
+    QImage image = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // ZV_DESCRIPTIONS_PNG=folder keeps every rendered window for a look.
+    const QString folder = qEnvironmentVariable("ZV_DESCRIPTIONS_PNG");
+    if (!folder.isEmpty()) {
+        static int counter = 0;
+        QDir().mkpath(folder);
+        image.save(QStringLiteral("%1/%2-%3.png")
+                       .arg(folder)
+                       .arg(++counter, 2, 10, QChar('0'))
+                       .arg(window.metaObject()->className()));
+    }
+    return image;
+}
+
+int countColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == colour) ++n;
+    return n;
+}
+
+// The horizontal extent of the pixels inside area that differ from the background.
+QPair<int, int> inkColumns(const QImage &image, const QRect &area, QRgb background)
+{
+    int left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// The text of each laid-out line of the edit, in order.
+QStringList shownLines(QPlainTextEdit *edit)
+{
+    QStringList lines;
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+struct Colours {
+    QRgb background;
+    QRgb text;
+    QRgb captionText;
+};
+
+} // namespace
+
+class TestDescriptionDialogs : public QObject {
+    Q_OBJECT
+
+    template <typename Dialog>
+    void checkFamilyLook(Dialog *dialog, const QList<int> &captions, Colours colours);
+
+  private slots:
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (qobject_cast<DescriptionDialog *>(window)) delete window;
+    }
+
+    void templateSizes_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("templateId");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("name number, 336 x 138 units") << 0 << 154 << QSize(504, 224);
+        QTest::newRow("psyche number, 328 x 134 units") << 1 << 155 << QSize(492, 218);
+        QTest::newRow("destiny number, 308 x 225 units") << 2 << 156 << QSize(462, 366);
+    }
+    void templateSizes()
+    {
+        QFETCH(int, which);
+        QFETCH(int, templateId);
+        QFETCH(QSize, client);
+        std::unique_ptr<DescriptionDialog> dialog;
+        if (which == 0) dialog = std::make_unique<NameNumberDialog>();
+        if (which == 1) dialog = std::make_unique<PsycheNumberDialog>();
+        if (which == 2) dialog = std::make_unique<DestinyNumberDialog>();
+        QCOMPARE(dialog->templateId(), templateId);
+        QCOMPARE(dialog->size(), client);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Dialog"));
+        QVERIFY(!dialog->isVisible()); // made hidden, shown by its opener
+        QVERIFY(!dialog->isModal());
+        // The two buttons are there for Enter and Escape only.
+        QVERIFY(dialog->control(IdOk) && dialog->control(IdOk)->isHidden());
+        QVERIFY(dialog->control(IdCancel) && dialog->control(IdCancel)->isHidden());
+        QPlainTextEdit *edit = dialog->characteristicEdit();
+        QVERIFY(edit);
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(edit->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+    }
+
+    // An object that is never made into a window holds its table, slot 0 empty.
+    void textHoldersWithoutWindow()
+    {
+        NameNumberDialog name;
+        PsycheNumberDialog psyche;
+        DestinyNumberDialog destiny;
+        QVERIFY(!name.isCreated() && !psyche.isCreated() && !destiny.isCreated());
+        QCOMPARE(name.nameNumberTexts().size(), std::size_t(10));
+        QCOMPARE(psyche.psycheTexts().size(), std::size_t(32));
+        QCOMPARE(destiny.destinyTexts().size(), std::size_t(10));
+        QVERIFY(name.nameNumberTexts()[0].empty() && psyche.psycheTexts()[0].empty() &&
+                destiny.destinyTexts()[0].empty());
+        QCOMPARE(name.nameNumberTexts()[7], nameNumberTexts()[7]);
+        QCOMPARE(psyche.psycheTexts()[28], psycheTexts()[28]);
+        QCOMPARE(destiny.destinyTexts()[9], destinyTexts()[9]);
+    }
+
+    // Only a surname: the full name starts with two spaces; the number, the planet and the text come
+    // with the first paint.
+    void nameWindowWithOnlyASurname()
+    {
+        const std::string fullName = cp("  Novák");
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(fullName, 9, nullptr);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+        QCOMPARE(dialog->windowTitle(), u("  Novák ((9))"));
+        QCOMPARE(dialog->valueStatic(name_number_ids::FullName)->text(), u("  Novák"));
+        // Nothing has painted the window yet.
+        QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), QString());
+        QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), QString());
+        QCOMPARE(dialog->characteristicEdit()->toPlainText(), QString());
+
+        render(*dialog);
+        QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), u("9"));
+        QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), u("Neptun"));
+        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(nameNumberTexts()[9]));
+        QCOMPARE(dialog->nameNumberTexts()[9], nameNumberTexts()[9]);
+    }
+
+    void namePlanets_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("planet");
+        QTest::newRow("1") << 1 << u("Slunce");
+        QTest::newRow("2") << 2 << u("Měsíc");
+        QTest::newRow("6: two planets in one text") << 6 << u("Venuše a Uran");
+        QTest::newRow("0: no name number, no text") << 0 << u("chyba");
+    }
+    void namePlanets()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, planet);
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), number, nullptr);
+        render(*dialog);
+        QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), QString::number(number));
+        QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), planet);
+        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(nameNumberText(number)));
+        QCOMPARE(dialog->characteristicEdit()->toPlainText().isEmpty(), number == 0);
+    }
+
+    // Day 28 reduces to 1 but has a text of its own.
+    void psycheWindowForDay28()
+    {
+        QPointer<PsycheNumberDialog> dialog = openPsycheNumberDialog("28", "", "", nullptr);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u("Číslo psychiky {1} pro narození v 28. dni v měsíci"));
+        QCOMPARE(dialog->valueStatic(psyche_number_ids::Date)->text(), u("28.X.X"));
+        QCOMPARE(dialog->valueStatic(psyche_number_ids::Number)->text(), u("1"));
+        QCOMPARE(dialog->day(), 28);
+        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(psycheTexts()[28]));
+        QVERIFY(psycheTexts()[28] != psycheTexts()[1] && psycheTexts()[28] != psycheTexts()[19]);
+    }
+
+    void psycheDates_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("a whole date") << "5"
+                                      << "12"
+                                      << "1970"
+                                      << "5.12.1970"
+                                      << "5";
+        QTest::newRow("no year") << "31"
+                                 << "1"
+                                 << ""
+                                 << "31.1.X"
+                                 << "4";
+        QTest::newRow("no month") << "9"
+                                  << ""
+                                  << "2001"
+                                  << "9.X.2001"
+                                  << "9";
+        QTest::newRow("day 00 as typed") << "00"
+                                         << ""
+                                         << ""
+                                         << "00.X.X"
+                                         << "0";
+        QTest::newRow("day 29") << "29"
+                                << "2"
+                                << ""
+                                << "29.2.X"
+                                << "2";
+        QTest::newRow("day 2") << "2"
+                               << ""
+                               << ""
+                               << "2.X.X"
+                               << "2";
+    }
+    void psycheDates()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, date);
+        QFETCH(QString, number);
+        QPointer<PsycheNumberDialog> dialog =
+            openPsycheNumberDialog(day.toStdString(), month.toStdString(), year.toStdString(), nullptr);
+        QCOMPARE(dialog->valueStatic(psyche_number_ids::Date)->text(), date);
+        QCOMPARE(dialog->valueStatic(psyche_number_ids::Number)->text(), number);
+        QCOMPARE(dialog->windowTitle(),
+                 u("Číslo psychiky {%1} pro narození v %2. dni v měsíci").arg(number, day));
+        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(psycheText(day.toInt())));
+    }
+
+    // Days 2 and 29 share the psyche number 2 and still read differently.
+    void daysWithOneNumberHaveTheirOwnTexts()
+    {
+        QPointer<PsycheNumberDialog> second = openPsycheNumberDialog("2", "", "", nullptr);
+        QPointer<PsycheNumberDialog> twentyNinth = openPsycheNumberDialog("29", "", "", nullptr);
+        QCOMPARE(second->valueStatic(psyche_number_ids::Number)->text(),
+                 twentyNinth->valueStatic(psyche_number_ids::Number)->text());
+        QVERIFY(!second->characteristicEdit()->toPlainText().isEmpty());
+        QVERIFY(second->characteristicEdit()->toPlainText() !=
+                twentyNinth->characteristicEdit()->toPlainText());
+    }
+
+    void destinyDates_data()
+    {
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("number");
+        // 5 + 1 + 2 + 1 + 9 + 7 + 0 = 25, 2 + 5 = 7
+        QTest::newRow("a whole date") << "5"
+                                      << "12"
+                                      << "1970"
+                                      << "5.12.1970" << 7;
+        // 1 + 9 + 7 + 0 = 17, 1 + 7 = 8
+        QTest::newRow("only a year") << ""
+                                     << ""
+                                     << "1970"
+                                     << "X.X.1970" << 8;
+        QTest::newRow("only a day") << "5"
+                                    << ""
+                                    << ""
+                                    << "5.X.X" << 5;
+        QTest::newRow("only a month") << ""
+                                      << "11"
+                                      << ""
+                                      << "X.11.X" << 2;
+        // 3 + 1 + 1 + 2 = 7
+        QTest::newRow("day and month") << "31"
+                                       << "12"
+                                       << ""
+                                       << "31.12.X" << 7;
+    }
+    void destinyDates()
+    {
+        QFETCH(QString, day);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QString, date);
+        QFETCH(int, number);
+        QPointer<DestinyNumberDialog> dialog =
+            openDestinyNumberDialog(day.toStdString(), month.toStdString(), year.toStdString(), nullptr);
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), u("Číslo osudu [%1] pro osobu narozenou %2").arg(number).arg(date));
+        QCOMPARE(dialog->valueStatic(destiny_number_ids::Date)->text(), date);
+        QCOMPARE(dialog->valueStatic(destiny_number_ids::Number)->text(), QString::number(number));
+        QCOMPARE(dialog->destinyNumber(), number);
+        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(destinyTexts()[std::size_t(number)]));
+    }
+
+    // The brackets that tell the kind of a number are shown as they stand in the text.
+    void markupShownLiterally()
+    {
+        QPointer<DestinyNumberDialog> dialog = openDestinyNumberDialog("1", "", "", nullptr);
+        const QString shown = dialog->characteristicEdit()->toPlainText();
+        QVERIFY(shown.contains(u("[1]")));
+        QVERIFY(shown.contains(u("{")));
+        QCOMPARE(shown, toQString(destinyTexts()[1]));
+        QPointer<NameNumberDialog> name = openNameNumberDialog(cp("Eva  "), 1, nullptr);
+        render(*name);
+        QVERIFY(name->characteristicEdit()->toPlainText().contains(u("((1))")));
+        QCOMPARE(name->characteristicEdit()->toPlainText(), toQString(nameNumberTexts()[1]));
+    }
+
+    void nameWindowLooks()
+    {
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), 7, nullptr);
+        using namespace name_number_ids;
+        checkFamilyLook(dialog.data(), {FullNameCaption, NumberCaption, PlanetCaption, TextCaption},
+                        {rgb(0, 0, 255), rgb(255, 255, 255), rgb(255, 0, 0)});
+    }
+    void psycheWindowLooks()
+    {
+        QPointer<PsycheNumberDialog> dialog = openPsycheNumberDialog("28", "2", "1999", nullptr);
+        using namespace psyche_number_ids;
+        checkFamilyLook(dialog.data(), {DateCaption, NumberCaption, TextCaption},
+                        {rgb(0, 0, 128), rgb(255, 255, 255), rgb(255, 0, 0)});
+    }
+    void destinyWindowLooks()
+    {
+        QPointer<DestinyNumberDialog> dialog = openDestinyNumberDialog("28", "2", "1999", nullptr);
+        using namespace destiny_number_ids;
+        checkFamilyLook(dialog.data(), {DateCaption, NumberCaption, TextCaption},
+                        {rgb(255, 0, 255), rgb(0, 0, 0), rgb(0, 0, 255)});
+    }
+
+    // Every text wraps at a space, never inside a word; the longest destiny text runs past the box
+    // and its last line is reached with the keys and with the wheel.
+    void longestDestinyTextWrapsAndScrolls()
+    {
+        int longest = 1;
+        for (int n = 1; n <= 9; ++n)
+            if (destinyTexts()[std::size_t(n)].size() > destinyTexts()[std::size_t(longest)].size())
+                longest = n;
+        // A date whose destiny number is the longest text's: the day alone.
+        QPointer<DestinyNumberDialog> dialog =
+            openDestinyNumberDialog(std::to_string(longest), "", "", nullptr);
+        QCOMPARE(dialog->destinyNumber(), longest);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QPlainTextEdit *edit = dialog->characteristicEdit();
+        render(*dialog);
+
+        const QStringList lines = shownLines(edit);
+        QVERIFY2(lines.size() > 5, qPrintable(QString::number(lines.size())));
+        QCOMPARE(lines.join(QString()), toQString(destinyTexts()[std::size_t(longest)]));
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(lines[i].endsWith(QLatin1Char(' ')), qPrintable(lines[i]));
+        // Each line is centred in the box: the ink's margins differ by at most a couple of pixels.
+        const QImage image = render(*edit->viewport());
+        const QRgb background = rgb(255, 0, 255);
+        const int lineHeight = edit->fontMetrics().lineSpacing();
+        const QRect firstLine(0, 4, image.width(), lineHeight);
+        const auto [left, right] = inkColumns(image, firstLine, background);
+        QVERIFY2(std::abs(left - (image.width() - 1 - right)) <= 3,
+                 qPrintable(QStringLiteral("%1 %2 of %3").arg(left).arg(right).arg(image.width())));
+
+        // The end of the text is in the box, at once or once the reader has gone to the end with the keys
+        // or the wheel.
+        QTextCursor end(edit->document());
+        end.movePosition(QTextCursor::End);
+        const auto endVisible = [&] {
+            const QRect at = edit->cursorRect(end);
+            return at.top() >= 0 && at.bottom() < edit->viewport()->height();
+        };
+        QScrollBar *bar = edit->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY2(endVisible(), qPrintable(QStringLiteral("%1 in %2")
+                                              .arg(edit->cursorRect(end).bottom())
+                                              .arg(edit->viewport()->height())));
+        render(*dialog);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(edit->cursorRect().top(), 4); // the first line at the top of the box
+        QWheelEvent wheel(QPointF(10, 10), edit->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit->viewport(), &wheel);
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(endVisible());
+        // Reading does not change the text.
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QCOMPARE(edit->toPlainText(), toQString(destinyTexts()[std::size_t(longest)]));
+    }
+
+    // A repaint of the name window does not take the reader back to the first line.
+    void nameWindowKeepsItsPlaceWhenRepainted()
+    {
+        int longest = 1;
+        for (int n = 1; n <= 9; ++n)
+            if (nameNumberTexts()[std::size_t(n)].size() > nameNumberTexts()[std::size_t(longest)].size())
+                longest = n;
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), longest, nullptr);
+        render(*dialog);
+        QPlainTextEdit *edit = dialog->characteristicEdit();
+        QScrollBar *bar = edit->verticalScrollBar();
+        QVERIFY2(bar->maximum() > 0, "the longest name text leaves nothing to scroll");
+        QWheelEvent wheel(QPointF(10, 10), edit->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120 * 20), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(edit->viewport(), &wheel);
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        dialog->repaint();
+        render(*dialog);
+        QCOMPARE(bar->value(), scrolled);
+    }
+
+    void closingOneOfTwo_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("Enter in the text") << 1;
+        QTest::newRow("Escape") << 2;
+        QTest::newRow("close box") << 3;
+    }
+    void closingOneOfTwo()
+    {
+        QFETCH(int, how);
+        QPointer<PsycheNumberDialog> first = openPsycheNumberDialog("28", "", "", nullptr);
+        QPointer<PsycheNumberDialog> second = openPsycheNumberDialog("28", "", "", nullptr);
+        QVERIFY(first != second);
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        second->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(second));
+        if (how == 0) {
+            QTest::keyClick(second, Qt::Key_Return);
+        } else if (how == 1) {
+            second->characteristicEdit()->setFocus();
+            QTest::keyClick(second->characteristicEdit(), Qt::Key_Return);
+        } else if (how == 2) {
+            QTest::keyClick(second, Qt::Key_Escape);
+        } else {
+            QCloseEvent close;
+            QApplication::sendEvent(second, &close);
+            QVERIFY(close.isAccepted());
+        }
+        QVERIFY(first && first->isVisible());
+        QTRY_VERIFY(!second); // the closed window deleted itself
+        QCOMPARE(first->characteristicEdit()->toPlainText(), toQString(psycheTexts()[28]));
+    }
+};
+
+template <typename Dialog>
+void TestDescriptionDialogs::checkFamilyLook(Dialog *dialog, const QList<int> &captions, Colours colours)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QImage image = render(*dialog);
+    // The background is the dialog's own colour from corner to corner.
+    QCOMPARE(image.pixel(0, 0) & 0xffffff, colours.background);
+    QCOMPARE(image.pixel(image.width() - 1, image.height() - 1) & 0xffffff, colours.background);
+    QCOMPARE(dialog->backgroundColour().rgb() & 0xffffff, colours.background);
+
+    for (int id : captions) {
+        ColourLabel *label = dialog->colourLabel(id);
+        QVERIFY2(label, qPrintable(QString::number(id)));
+        QVERIFY(label->fontSpec().weight >= 700);
+        QCOMPARE(label->textColour().rgb() & 0xffffff, colours.captionText);
+        QCOMPARE(label->backgroundColour().rgb() & 0xffffff, colours.background);
+        const QRect area = label->geometry();
+        QVERIFY2(countColour(image, area, colours.captionText) > 10, qPrintable(label->text()));
+        // Bold: the caption's ink is wider than the same text's in the dialog's regular font.
+        ColourLabel regular(dialog);
+        regular.setText(label->text());
+        regular.setTextColour(label->textColour()).setBackgroundColour(label->backgroundColour());
+        regular.setGeometry(area);
+        const QImage regularImage = regular.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto boldInk = inkColumns(image, area, colours.background);
+        const auto regularInk = inkColumns(regularImage, regularImage.rect(), colours.background);
+        QVERIFY2(boldInk.second - boldInk.first > regularInk.second - regularInk.first,
+                 qPrintable(label->text()));
+        // Nothing of the caption is cut off at the label's right edge.
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= area.width(),
+                 qPrintable(label->text()));
+    }
+    // The plain statics draw in the dialog's text colour on its background.
+    for (QLabel *value : dialog->template findChildren<QLabel *>()) {
+        if (qobject_cast<ColourLabel *>(value) || value->text().isEmpty()) continue;
+        const QRect area = value->geometry();
+        QVERIFY2(countColour(image, area, colours.text) > 5, qPrintable(value->text()));
+        QVERIFY2(value->fontMetrics().horizontalAdvance(value->text()) <= area.width(),
+                 qPrintable(value->text()));
+    }
+    // The characteristic too: its box has the background colour and text of the dialog's text colour.
+    QPlainTextEdit *edit = dialog->characteristicEdit();
+    const QRect inside = edit->viewport()->geometry().translated(edit->geometry().topLeft());
+    QVERIFY(countColour(image, inside, colours.background) > inside.width() * inside.height() / 2);
+    QVERIFY(countColour(image, inside, colours.text) > 50);
+}
+
+QTEST_MAIN(TestDescriptionDialogs)
+#include "tst_description_dialogs.moc"
