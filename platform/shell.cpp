@@ -1,5 +1,7 @@
 #include "platform/shell.h"
 
+#include "platform/xdg_associations.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -41,13 +43,19 @@ int shellOpen(const QString &target)
 {
     if (openHook()) return openHook()(target);
     QUrl url;
+    QString mimeType;
     if (isAddress(target)) {
         url = QUrl(target, QUrl::TolerantMode);
+        mimeType = mimeTypeForTarget(target, true);
     } else {
         const QFileInfo file(target);
         if (target.isEmpty() || !file.exists()) return ShellFileNotFound;
         url = QUrl::fromLocalFile(file.absoluteFilePath());
+        mimeType = mimeTypeForTarget(file.absoluteFilePath(), false);
     }
+    // The desktop's opener starts some program for anything (a browser at the least), and reports
+    // success as soon as it starts. Whether anything is associated must be found out first.
+    if (desktopHandlerFor(mimeType).isEmpty()) return ShellNoAssociation;
     return QDesktopServices::openUrl(url) ? ShellOpened : ShellNoAssociation;
 }
 

@@ -68,6 +68,18 @@ class UrlCatcher : public QObject {
     void open(const QUrl &url) { urls << url; }
 };
 
+// A desktop entry of the test's own home that opens this MIME type, as an installed program's does:
+// the shell opens only what something on the desktop is associated with.
+void associateWithDesktopEntry(const QString &mimeType)
+{
+    const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QDir().mkpath(folder);
+    QFile entry(folder + QStringLiteral("/zvtest-opener.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Append));
+    entry.write("[Desktop Entry]\nType=Application\nName=Opener\nExec=true %u\nMimeType=" +
+                mimeType.toUtf8() + ";\n");
+}
+
 class TestPlatformServices : public QObject {
     Q_OBJECT
 
@@ -192,6 +204,7 @@ class TestPlatformServices : public QObject {
 
     void shellOpenHandsAddressesToTheDesktop()
     {
+        associateWithDesktopEntry(QStringLiteral("x-scheme-handler/zvtest"));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("zvtest"), &catcher, "open");
         const int result = shellOpen(QStringLiteral("zvtest://host/a b?x=1"));
@@ -209,6 +222,7 @@ class TestPlatformServices : public QObject {
         QFile file(page);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
+        associateWithDesktopEntry(QStringLiteral("text/html"));
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
         const int opened = shellOpen(page);

@@ -1,0 +1,160 @@
+#include "app/settings_dialog.h"
+
+#include "app/czorvandel_dlg.h"
+#include "app/message_box_dialog.h"
+#include "app/settings_store.h"
+#include "controls/hover_button.h"
+#include "core/cp1250.h"
+#include "res/app_templates.h"
+
+#include <QAbstractButton>
+
+namespace zv {
+
+using namespace settings_ids;
+
+namespace {
+
+const ControlFactories &settingsControls()
+{
+    static const ControlFactories f{
+        {IdOk, [](const ControlTemplate &, QWidget *parent) { return new HoverButton(parent); }},
+        {IdCancel, [](const ControlTemplate &, QWidget *parent) { return new HoverButton(parent); }},
+    };
+    return f;
+}
+
+} // namespace
+
+const char *SettingsDialog::repairCaption()
+{
+    return "Zorvandel v1.0 - registrační šťourale !";
+}
+
+const char *SettingsDialog::repairText()
+{
+    return "Nehrajte si se systémovým registrem, to je práce pro programátora. Nevylučuji, že když se v "
+           "něm bude nějakej šťoural rejpat, přestane mu aplikace fungovat nebo mu spadne. Restartujte "
+           "raději program.";
+}
+
+SettingsDialog::SettingsDialog(CZorvandelDlg &owner, std::int32_t initialGradient, std::int32_t initialSolid,
+                               bool initialRemember)
+    : TemplateDialog(settingsDialogTemplate(), &owner, settingsControls()), mOwner(owner),
+      mInitialGradient(initialGradient), mInitialSolid(initialSolid), mInitialRemember(initialRemember)
+{
+    // White text on black, for the dialog and every control in it.
+    QPalette black = palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        black.setColor(role, Qt::black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        black.setColor(role, Qt::white);
+    setPalette(black);
+    setAutoFillBackground(true);
+
+    for (int id : {IdOk, IdCancel}) {
+        auto *button = control<HoverButton>(id);
+        button->setFlat(true);
+        button->setNormalBackground(QColor(255, 0, 0));
+        button->setHoverBackground(QColor(255, 255, 255));
+    }
+    connect(control<QAbstractButton>(Picture), &QAbstractButton::clicked, this,
+            [this] { modeClicked(Mode::Picture, Picture); });
+    connect(control<QAbstractButton>(Gradient), &QAbstractButton::clicked, this,
+            [this] { modeClicked(Mode::Gradient, Gradient); });
+    connect(control<QAbstractButton>(Solid), &QAbstractButton::clicked, this,
+            [this] { modeClicked(Mode::Solid, Solid); });
+    connect(control<QAbstractButton>(Maximised), &QAbstractButton::clicked, this,
+            [this] { maximisedClicked(); });
+
+    SettingsStore store(mOwner.registry());
+    store.openKey(settings::KeyPath, true);
+    mGradientChecked = store.readInteger(settings::GradientName, 0);
+    mSolidChecked = store.readInteger(settings::SolidName, 0);
+    if (mGradientChecked != 0 && mSolidChecked != 0) {
+        // Both on cannot be: somebody edited the settings by hand.
+        store.writeInteger(settings::SolidName, 0);
+        store.writeInteger(settings::GradientName, 0);
+        MessageBoxDialog::run(cp1250::fromUtf8(repairText()), cp1250::fromUtf8(repairCaption()));
+        mInitialGradient = 0;
+        mInitialSolid = 0;
+        modeClicked(Mode::Picture, Picture);
+    }
+    mGradientChecked = mInitialGradient;
+    mSolidChecked = mInitialSolid;
+    mRememberChecked = mInitialRemember ? 1 : 0;
+    if (mGradientChecked == 0 && mSolidChecked == 0) mPictureChecked = 1;
+    mMaximisedChecked = store.readInteger(settings::MaximisedName, 0);
+    fieldsToBoxes();
+}
+
+bool SettingsDialog::isChecked(int id) const
+{
+    return control<QAbstractButton>(id)->isChecked();
+}
+
+void SettingsDialog::fieldsToBoxes()
+{
+    control<QAbstractButton>(Picture)->setChecked(mPictureChecked != 0);
+    control<QAbstractButton>(Gradient)->setChecked(mGradientChecked != 0);
+    control<QAbstractButton>(Solid)->setChecked(mSolidChecked != 0);
+    control<QAbstractButton>(RememberPlacement)->setChecked(mRememberChecked != 0);
+    control<QAbstractButton>(Maximised)->setChecked(mMaximisedChecked != 0);
+}
+
+void SettingsDialog::boxesToFields()
+{
+    mPictureChecked = isChecked(Picture);
+    mGradientChecked = isChecked(Gradient);
+    mSolidChecked = isChecked(Solid);
+    mRememberChecked = isChecked(RememberPlacement);
+    mMaximisedChecked = isChecked(Maximised);
+}
+
+void SettingsDialog::modeClicked(Mode mode, int boxId)
+{
+    mGradientChecked = mode == Mode::Gradient;
+    mPictureChecked = mode == Mode::Picture;
+    mSolidChecked = mode == Mode::Solid;
+    // The fields go into all five boxes without reading them first, the placement box included.
+    fieldsToBoxes();
+    mOwner.setBackgroundFlags(mode == Mode::Gradient, mode == Mode::Solid);
+    control<QAbstractButton>(boxId)->setChecked(true);
+}
+
+void SettingsDialog::maximisedClicked()
+{
+    boxesToFields();
+    if (mMaximisedChecked != 0)
+        mOwner.showMaximized();
+    else
+        mOwner.showNormal();
+}
+
+void SettingsDialog::accept()
+{
+    SettingsStore store(mOwner.registry());
+    store.openKey(settings::KeyPath, true);
+    boxesToFields();
+    if (mRememberChecked != 0) {
+        mOwner.setRememberPlacement(true);
+        store.writeInteger(settings::rememberPlacementName(), 1);
+    } else {
+        mOwner.setRememberPlacement(false);
+        store.writeInteger(settings::rememberPlacementName(), 0);
+    }
+    store.writeInteger(settings::MaximisedName, mMaximisedChecked != 0 ? 1 : 0);
+    if (isChecked(Gradient)) {
+        store.writeInteger(settings::GradientName, 1);
+        store.writeInteger(settings::SolidName, 0);
+    } else if (isChecked(Solid)) {
+        store.writeInteger(settings::SolidName, 1);
+        store.writeInteger(settings::GradientName, 0);
+    } else {
+        store.writeInteger(settings::SolidName, 0);
+        store.writeInteger(settings::GradientName, 0);
+    }
+    TemplateDialog::accept();
+}
+
+} // namespace zv
