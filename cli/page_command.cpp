@@ -56,7 +56,7 @@ int runPage(const QStringList &arguments)
         return ExitWriteFailed;
     }
     PageProgress quiet;
-    const PageResult result = writePage(job, diagramWindowStep(nullptr), quiet);
+    const PageResult result = writePage(job, batchDiagramStep(), quiet);
     if (!result.ok) {
         std::fprintf(stderr, "zorvandel-cli page: %s\n", qPrintable(fileErrorMessage(result.failedFile)));
         return ExitWriteFailed;

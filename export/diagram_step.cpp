@@ -1,11 +1,48 @@
 #include "export/html_page_dialog.h"
 
+#include "core/cp1250.h"
+#include "diagram/diagram_window.h"
+#include "platform/qt_text.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <cstdio>
+
 namespace zv {
 
 DiagramStep diagramWindowStep(QWidget *owner)
 {
-    (void)owner;
-    return [](const std::string &fullName, const std::string &) { return countDiagramLetters(fullName); };
+    return [owner = QPointer<QWidget>(owner)](const std::string &fullName, const std::string &birthDateText) {
+        auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner.data());
+        window->setWindowTitle(toQString(fullName));
+        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(" (dočasné okno pro tvorbu bitmapy)")));
+        const DiagramStats stats = window->stats();
+        // Painted at once: "zvdiagram.bmp" is in the data folder before the page goes on.
+        const QPointer<DiagramWindow> guard(window);
+        window->paintNow();
+        // The window has asked to be closed; the page closes it too, so that none outlives its page.
+        if (guard) guard->close();
+        return stats;
+    };
+}
+
+DiagramStep batchDiagramStep()
+{
+    return [window = diagramWindowStep(nullptr)](const std::string &fullName,
+                                                 const std::string &birthDateText) {
+        const DiagramStats counted = countDiagramLetters(fullName);
+        if (counted.total == 0) {
+            std::fprintf(stderr,
+                         "V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen "
+                         "diagram jména\n");
+            return counted;
+        }
+        const DiagramStats stats = window(fullName, birthDateText);
+        // No event loop runs here: the closed window is deleted now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return stats;
+    };
 }
 
 } // namespace zv

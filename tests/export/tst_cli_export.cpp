@@ -79,6 +79,37 @@ class TestCliExport : public QObject {
                                  "5",
                                  {0, 3, 1, 0, 1, 2, 1, 0, 0, 0},
                                  {"", "37.5", "12.5", "0.0", "12.5", "25.0", "12.5", "0.0", "0.0", "0.0"}}));
+        // The diagram window's picture, copied from the data folder.
+        const QByteArray picture = readFile(install.path() + "/Html/Jan  Novák/zvdiagram.bmp");
+        QVERIFY(picture.startsWith("BM"));
+        QCOMPARE(picture, readFile(dataFolder() + "/zvdiagram.bmp"));
+    }
+
+    // A name without a single letter makes no picture: the one in the data folder is another
+    // person's and stays out of the page's folder. The diagram's message goes to stderr.
+    void pageWithoutLetters()
+    {
+        QTemporaryDir install;
+        QFile other(dataFolder() + "/zvdiagram.bmp");
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("BM another person");
+        other.close();
+        const Run r = cli({"page", "--first", "123", "--install-folder", install.path()});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err,
+                 QString("V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen "
+                         "diagram jména\n"));
+        QCOMPARE(r.out, install.path() + "/Html/123  /123  .htm\n");
+        QVERIFY(!QFileInfo::exists(install.path() + "/Html/123  /zvdiagram.bmp"));
+        QCOMPARE(readFile(r.out.trimmed()),
+                 expected::page({"123  ",
+                                 "X.X.X",
+                                 "0",
+                                 "X",
+                                 "X",
+                                 "",
+                                 {},
+                                 {"", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"}}));
     }
 
     // A name with "<" and "/" stays inside the "Html" folder and is escaped in the page.
