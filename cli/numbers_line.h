@@ -25,6 +25,10 @@ class NumbersLineWriter {
     std::string line(const TypedPerson &person);
     std::string errorLine(std::int64_t line, std::string_view words);
 
+    // The person's line into out, which has room for roomFor(person) bytes; returns its end.
+    std::size_t roomFor(const TypedPerson &person) const;
+    char *writeLine(char *out, const TypedPerson &person);
+
   private:
     struct Piece {
         char bytes[8];
@@ -32,8 +36,6 @@ class NumbersLineWriter {
     };
     static constexpr int MaxTotal = 62; // letters of three names of 20 bytes, and room to spare
 
-    std::size_t roomFor(const TypedPerson &person) const;
-    char *writeLine(char *out, const TypedPerson &person);
     char *writeText(char *out, std::string_view cp1250Text) const;
 
     std::array<Piece, 256> mEscaped{};    // a Windows-1250 byte as JSON string content in UTF-8

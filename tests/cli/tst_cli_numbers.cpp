@@ -1,3 +1,4 @@
+#include "cli/checked_output.h"
 #include "cli/csv_reader.h"
 #include "cli/json_line_writer.h"
 #include "cli/numbers_line.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -519,7 +521,8 @@ class TestCliNumbers : public QObject {
 
     void closedOutputWithAFile()
     {
-        // The input file is opened while standard output is closed: it must not take its place.
+        // The input file is opened while standard output is closed; it is neither written to nor is
+        // the output taken as written.
         QTemporaryFile file;
         QVERIFY(file.open());
         const QByteArray csv = "Jan,,Novák,5,12,1970\n";
@@ -529,6 +532,24 @@ class TestCliNumbers : public QObject {
         QCOMPARE(r.status, 1);
         QVERIFY(file.open());
         QCOMPARE(file.readAll(), csv);
+    }
+
+    void closedStandardStreamsStayTaken()
+    {
+        const int saved = ::dup(STDOUT_FILENO);
+        QVERIFY(saved != -1);
+        ::close(STDOUT_FILENO);
+        zv::cli::reserveStandardStreams();
+        const bool writeFails = ::write(STDOUT_FILENO, "x", 1) == -1 && errno == EBADF;
+        QTemporaryFile file;
+        const bool opened = file.open();
+        const int handle = opened ? file.handle() : -1;
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+        QVERIFY(writeFails);
+        QVERIFY(opened);
+        QVERIFY(handle != STDOUT_FILENO);
+        QCOMPARE(file.size(), 0);
     }
 
     void rowsComeOutBeforeTheInputEnds()
