@@ -90,6 +90,9 @@ QFont makeFont(const FontSpec &fontSpec)
     font.setUnderline(fontSpec.underline);
     font.setKerning(false);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    // Full hinting rounds every glyph advance to whole pixels, as GDI lays text out, so that widths
+    // add up character by character (89 spaces of a 5-pixel space are 445 pixels, not 401).
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -1,6 +1,7 @@
 // The program's own message box on rendered pixels and real key and mouse events: its shape, the red
 // caption, the white word-wrapped text, the close mark, Enter, Escape and dragging by the title line.
 #include "app/message_box_dialog.h"
+#include "core/input_rules.h"
 #include "platform/device_context.h"
 #include "platform/qt_text.h"
 #include "res/built_in_pictures.h"
@@ -70,6 +71,10 @@ class TestMessageBox : public QObject {
     void captionByDefault();
     void textAfter87SpacesStartsOnTheSecondLine();
     void textWithoutSpacesStartsOnTheFirstLine();
+    void textAdvancesAreWholePixels_data();
+    void textAdvancesAreWholePixels();
+    void programMessagesStartWhereTheirSpacesSay_data();
+    void programMessagesStartWhereTheirSpacesSay();
     void longTextWrapsCentred();
     void closeMark_data();
     void closeMark();
@@ -215,6 +220,87 @@ void TestMessageBox::textWithoutSpacesStartsOnTheFirstLine()
                                       QRect(text.left(), text.top(), text.width(), messageLineHeight()));
     QVERIFY(firstLine.count > 50);
     QVERIFY(qAbs((firstLine.left + firstLine.right) / 2 - (text.left() + text.width() / 2)) <= 3);
+}
+
+void TestMessageBox::textAdvancesAreWholePixels_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("weight");
+    QTest::newRow("the message") << QStringLiteral("Times New Roman") << 20 << 400;
+    QTest::newRow("the caption") << QStringLiteral("Times New Roman") << 15 << 700;
+    QTest::newRow("Arial 18 points") << QStringLiteral("Arial") << -24 << 700;
+    QTest::newRow("the dialog font") << QStringLiteral("MS Sans Serif") << -11 << 400;
+}
+
+void TestMessageBox::textAdvancesAreWholePixels()
+{
+    QFETCH(QString, face);
+    QFETCH(int, height);
+    QFETCH(int, weight);
+    QImage image(10, 10, QImage::Format_RGB32);
+    zv::DeviceContext dc(&image);
+    dc.selectFont(zv::FontSpec{face, height, weight});
+    // Every text measures the sum of its characters, as GDI lays text out.
+    const QString text = QString(89, QLatin1Char(' ')) +
+                         QStringLiteral("Příliš dlouhé jméno. Uveďte kratší nebo ho rozdělte do dvou částí");
+    int sum = 0;
+    for (QChar ch : text)
+        sum += dc.textExtent(QString(ch)).width();
+    QCOMPARE(dc.textExtent(text).width(), sum);
+    QCOMPARE(dc.textExtent(QString(89, QLatin1Char(' '))).width(),
+             89 * dc.textExtent(QStringLiteral(" ")).width());
+    if (face == QLatin1String("Times New Roman") && height == 20) {
+        QCOMPARE(dc.textExtent(QStringLiteral(" ")).width(), 5);
+        QCOMPARE(dc.textExtent(QString(89, QLatin1Char(' '))).width(), 445);
+    }
+}
+
+void TestMessageBox::programMessagesStartWhereTheirSpacesSay_data()
+{
+    using zv::InputMessage;
+    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("firstLine"); // 0 or 1, the line the words start on
+    const struct {
+        const char *name;
+        InputMessage message;
+        int firstLine;
+    } rows[] = {
+        {"first name too long (89 spaces)", InputMessage::FirstNameTooLong, 1},
+        {"middle name too long", InputMessage::MiddleNameTooLong, 1},
+        {"surname too long", InputMessage::SurnameTooLong, 1},
+        {"day out of range", InputMessage::DayOutOfRange, 1},
+        {"month out of range (no spaces)", InputMessage::MonthOutOfRange, 0},
+        {"no name for the diagram (87 spaces)", InputMessage::NoNameForDiagram, 1},
+        {"no name for male and female", InputMessage::NoNameForMaleFemaleDiagram, 1},
+        {"no name for the name number", InputMessage::NoNameForNameNumber, 1},
+        {"no day for the psyche number", InputMessage::NoDayForPsycheNumber, 1},
+        {"no date for the destiny number", InputMessage::NoDateForDestinyNumber, 1},
+        {"no name for the page", InputMessage::NoNameForHtmlPage, 1},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << int(r.message) << r.firstLine;
+}
+
+void TestMessageBox::programMessagesStartWhereTheirSpacesSay()
+{
+    QFETCH(int, message);
+    QFETCH(int, firstLine);
+    MessageBoxDialog box;
+    box.setText(zv::messageText(static_cast<zv::InputMessage>(message)));
+    const QImage image = renderBox(box);
+    const QRect text = MessageBoxDialog::TextRect;
+    const int line = messageLineHeight();
+    const Extent top =
+        extentOf(image, qRgb(255, 255, 255), QRect(text.left(), text.top(), text.width(), line));
+    const Extent next =
+        extentOf(image, qRgb(255, 255, 255), QRect(text.left(), text.top() + line, text.width(), line));
+    if (firstLine == 1) {
+        QCOMPARE(top.count, 0);
+        QVERIFY(next.count > 50);
+    } else {
+        QVERIFY(top.count > 50);
+    }
 }
 
 void TestMessageBox::longTextWrapsCentred()
