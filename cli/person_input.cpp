@@ -131,13 +131,13 @@ bool typeAtOnce(const PersonFields &f, TypedPerson &person, std::string &refusal
         std::string_view text;
         std::size_t maxLength;
         const char *what;
-        bool (*inRange)(std::string_view);
+        bool (*inRange)(std::string_view); // none for the year, which has no range
         InputMessage outOfRange;
         std::string &stored;
     } dates[] = {
         {f.day, MaxDayLength, "Den narození", dayInRange, InputMessage::DayOutOfRange, r.dayText},
         {f.month, MaxMonthLength, "Měsíc narození", monthInRange, InputMessage::MonthOutOfRange, r.monthText},
-        {f.year, MaxYearLength, "Rok narození", nullptr, InputMessage::DayOutOfRange, r.yearText},
+        {f.year, MaxYearLength, "Rok narození", nullptr, {}, r.yearText},
     };
     for (const auto &date : dates) {
         if (!date.text.empty()) {
