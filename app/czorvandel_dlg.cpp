@@ -14,6 +14,8 @@
 #include "core/product.h"
 #include "core/reduction.h"
 #include "diagram/segment_display.h"
+#include "export/html_page_dialog.h"
+#include "export/web_site_dialog.h"
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
 #include "platform/menu_template.h"
@@ -43,7 +45,7 @@ namespace {
 const QColor Blue(0, 0, 255);
 const QColor Red(255, 0, 0);
 const QColor White(255, 255, 255);
-const QColor Grey(180, 180, 180);
+const QColor CaptionGrey(180, 180, 180);
 const QColor EditGreen(0, 255, 0);
 
 constexpr int WindowIcon = 128;
@@ -264,7 +266,7 @@ void CZorvandelDlg::applyAppearance()
         auto *button = control<HoverButton>(id);
         button->setFont(buttonFont);
         button->setNormalBackground(Blue);
-        button->setNormalText(Grey);
+        button->setNormalText(CaptionGrey);
         button->setHoverBackground(Red);
         button->setHoverText(id == Author ? QColor(0, 0, 0) : White);
     }
@@ -306,7 +308,7 @@ void CZorvandelDlg::applyAppearance()
             ->setFontSize(18)
             .setFontBold(true)
             .setFontItalic(false)
-            .setTextColour(Grey)
+            .setTextColour(CaptionGrey)
             .setBackgroundColour(Blue)
             .setTransparent(true);
     for (int id : {FirstNameValue, SurnameValue, MiddleNameValue})
@@ -714,14 +716,25 @@ void CZorvandelDlg::destinyNumberWindow()
 
 void CZorvandelDlg::htmlPage()
 {
+    refreshRecord();
     if (refuse(Command::HtmlPage)) return;
-    // The HTML page dialog runs here, modally, with fullName, birthDateText and the three number
-    // texts; it reads installFolder() and the day field itself. It comes with the HTML export.
+    HtmlPageDialog dialog(this);
+    dialog.setFullName(mRecord.fullName());
+    dialog.setBirthDateText(mRecord.birthDateText());
+    dialog.setNameNumberText(mRecord.nameNumberText);
+    dialog.setPsycheNumberText(mRecord.psycheNumberText);
+    dialog.setDestinyNumberText(mRecord.destinyNumberText);
+    // What the page writer reads of this window: the installation folder and the day field.
+    dialog.setInstallFolder(toQString(mInstallFolder));
+    dialog.setDayText(fromQString(edit(Day)->text()));
+    dialog.exec();
 }
 
 void CZorvandelDlg::webSite()
 {
-    // The web-site dialog runs here, modally; nothing is handed over. It comes with the HTML export.
+    // Nothing is handed over: the dialog has its own list of people.
+    WebSiteDialog dialog;
+    dialog.exec();
 }
 
 void CZorvandelDlg::settingsCommand()
