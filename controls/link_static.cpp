@@ -183,6 +183,17 @@ void LinkStatic::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
 }
 
+void LinkStatic::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is no new click: its release must not open the address again.
+    if (event->button() == Qt::LeftButton) {
+        mPressed = false;
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
 void LinkStatic::click()
 {
     mOver = false;

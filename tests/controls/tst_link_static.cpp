@@ -269,6 +269,39 @@ class TestLinkStatic : public QObject {
         QVERIFY(desktop.opened.isEmpty());
     }
 
+    void doubleClickOpensOnce()
+    {
+        Desktop desktop;
+        Window w;
+        QVERIFY(w.ready());
+        // What a double click delivers: press, release, press, the double click, release.
+        const auto doubleClick = [&w] {
+            const QPoint middle(w.link->width() / 2, w.link->height() / 2);
+            QTest::mousePress(w.link, Qt::LeftButton, {}, middle);
+            QTest::mouseRelease(w.link, Qt::LeftButton, {}, middle);
+            QTest::mousePress(w.link, Qt::LeftButton, {}, middle);
+            QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(middle),
+                               w.link->mapToGlobal(QPointF(middle)), Qt::LeftButton, Qt::LeftButton,
+                               Qt::NoModifier);
+            QApplication::sendEvent(w.link, &second);
+            QTest::mouseRelease(w.link, Qt::LeftButton, {}, middle);
+        };
+        doubleClick();
+        QCOMPARE(desktop.opened, QStringList{QStringLiteral("mailto:autor@example.cz")});
+        // A failed open is reported once as well.
+        desktop.result = 31;
+        doubleClick();
+        QCOMPARE(desktop.opened.size(), 2);
+        QCOMPARE(desktop.beeps, 1);
+        QCOMPARE(desktop.boxes.size(), std::size_t(1));
+        // Two separate clicks are two opens.
+        desktop.result = 42;
+        w.click();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        w.click();
+        QCOMPARE(desktop.opened.size(), 4);
+    }
+
     void errorTexts_data()
     {
         QTest::addColumn<int>("code");
