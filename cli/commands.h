@@ -14,5 +14,6 @@ int runNumbers(const QStringList &arguments);
 int runTexts(const QStringList &arguments);
 int runPage(const QStringList &arguments);
 int runSite(const QStringList &arguments);
+int runPrint(const QStringList &arguments);
 
 } // namespace zv::cli

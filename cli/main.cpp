@@ -25,6 +25,7 @@ const std::map<QString, CommandEntry> &commands()
         {"texts", {zv::cli::runTexts, "všechny charakteristiky a planety (JSON)"}},
         {"page", {zv::cli::runPage, "HTML stránka osoby jako příkaz „Stránka“"}},
         {"site", {zv::cli::runSite, "webové stránky seznamu osob jako „Vytvoř web“"}},
+        {"print", {zv::cli::runPrint, "stránka s diagramem jména do PDF nebo obrázku PNG"}},
     };
     return table;
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zv {
@@ -71,6 +72,21 @@ int failureOf(const QString &folder)
     return sp::Error;
 }
 
+QFileDevice::Permissions newFilePermissions()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions permissions;
+    if (mode & S_IRUSR) permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) permissions |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) permissions |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) permissions |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) permissions |= QFileDevice::WriteOther;
+    return permissions;
+}
+
 } // namespace
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
@@ -130,6 +146,9 @@ bool PrintDocument::start(const QString &documentName)
         part.setAutoRemove(false);
         if (!part.open()) return false;
         d->partPath = part.fileName();
+        // The finished file gets the permissions the chosen one has, or those of a new file.
+        const QFileInfo chosen(d->finalPath);
+        part.setPermissions(chosen.exists() ? chosen.permissions() : newFilePermissions());
         part.close();
         d->printer.setOutputFileName(d->partPath);
     }

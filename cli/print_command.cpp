@@ -1,0 +1,139 @@
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/person_input.h"
+
+#include "core/cp1250.h"
+#include "core/input_rules.h"
+#include "diagram/model/diagram_stats.h"
+#include "platform/printer.h"
+#include "print/print_job.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace zv::cli {
+namespace {
+
+// What the diagram window says of a name without a single letter that counts.
+constexpr const char *EmptyDiagramWords =
+    "V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen diagram jména";
+
+int usage(const char *text)
+{
+    std::fprintf(stderr, "zorvandel-cli print: %s\n", text);
+    return ExitUsage;
+}
+
+int cannotWrite(const QString &path, const char *why)
+{
+    const QString reason = why ? QStringLiteral(": ") + QString::fromUtf8(why) : QString();
+    std::fprintf(stderr, "zorvandel-cli print: soubor %s nelze zapsat%s%s\n", qPrintable(path),
+                 qPrintable(reason), reason.endsWith(QLatin1Char('.')) ? "" : ".");
+    return ExitWriteFailed;
+}
+
+int writePng(const QString &path, const QImage &page)
+{
+    if (page.isNull()) return cannotWrite(path, "obrázek té velikosti nelze vytvořit");
+    // Written under a temporary name and renamed once complete: a failed write leaves nothing behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(path, qPrintable(file.errorString()));
+    if (!page.save(&file, "PNG")) {
+        file.cancelWriting();
+        return cannotWrite(path, nullptr);
+    }
+    if (!file.commit()) return cannotWrite(path, qPrintable(file.errorString()));
+    return ExitOk;
+}
+
+int writePdf(const QString &path, const FigureData &data, const PrintOptions &options)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    // A4 with margins of 10 points, as Qt's PDF printer has them by default.
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                      QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    const int result = printDiagramPage(printer, data, options, LineColourTable(options.blackAndWhite));
+    if (result > 0) return ExitOk;
+    return cannotWrite(path, printFailureText(result));
+}
+
+} // namespace
+
+int runPrint(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Vytiskne diagram jména na jednu stránku A4: do PDF tiskárnou, nebo jako obrázek PNG stránky pro "
+        "danou výšku tisknutelné plochy v pixelech.");
+    addPersonOptions(parser);
+    parser.addOption({"mode", "full (úplný diagram jména) nebo male-female (síly mužských a ženských čísel).",
+                      "mode", "full"});
+    parser.addOption({"no-name", "Nezahrnout do tisku jméno."});
+    parser.addOption({"birth-date", "Zahrnout datum narození (pokud je uvedeno)."});
+    parser.addOption({"statistics", "Statistika diagramu."});
+    parser.addOption({"black-and-white", "Černobílá verze."});
+    parser.addOption({"white-background", "Bílé pozadí mřížky."});
+    parser.addOption({"pdf", "Vytiskne stránku do souboru PDF.", "file"});
+    parser.addOption({"png", "Nakreslí stránku do obrázku PNG.", "file"});
+    parser.addOption({"height", "Výška tisknutelné plochy v pixelech pro --png.", "pixels"});
+    if (const auto status = parseCommandLine(parser, arguments, "print")) return *status;
+
+    const QString modeName = parser.value("mode");
+    if (modeName != "full" && modeName != "male-female") return usage("--mode je full nebo male-female.");
+    const DiagramMode mode = modeName == "full" ? DiagramMode::Full : DiagramMode::MaleFemale;
+    if (parser.isSet("pdf") == parser.isSet("png"))
+        return usage("zadejte právě jednu z voleb --pdf a --png.");
+    int height = 0;
+    if (parser.isSet("png")) {
+        bool ok = false;
+        height = parser.value("height").toInt(&ok);
+        if (!ok || height < 1) return usage("--png potřebuje --height s kladným celým číslem.");
+    } else if (parser.isSet("height")) {
+        return usage("--height patří jen k --png.");
+    }
+
+    std::string storage[6];
+    const TypingResult typed = typePerson(personFields(parser, storage));
+    if (typed.refusal) {
+        std::fprintf(stderr, "%s\n", typed.refusal->c_str());
+        return ExitRefused;
+    }
+    const PersonRecord &record = typed.person.record;
+    // The page is printed from a diagram window, which opens only for a name and shows only a name
+    // with letters that count.
+    if (const auto refusal = refusalOf(
+            mode == DiagramMode::Full ? Command::NameDiagram : Command::MaleFemaleDiagram, record)) {
+        std::fprintf(stderr, "%s\n", cp1250::toUtf8(messageWords(*refusal)).c_str());
+        return ExitRefused;
+    }
+    FigureData data;
+    data.fullName = record.fullName();
+    data.mode = mode;
+    // A diagram of the male and female numbers carries no birth date, as its window holds none.
+    if (mode == DiagramMode::Full) data.birthDateText = record.birthDateText();
+    const DiagramStats stats = countDiagramLetters(data.fullName);
+    if (stats.total == 0) {
+        std::fprintf(stderr, "%s\n", EmptyDiagramWords);
+        return ExitRefused;
+    }
+    data.counts = stats.counts;
+
+    PrintOptions options;
+    options.includeName = !parser.isSet("no-name");
+    options.includeBirthDate = parser.isSet("birth-date");
+    options.includeStatistics = parser.isSet("statistics");
+    options.blackAndWhite = parser.isSet("black-and-white");
+    options.colourVersion = !options.blackAndWhite;
+    options.whiteBackground = parser.isSet("white-background");
+
+    if (parser.isSet("png")) return writePng(parser.value("png"), renderPrintedPage(height, data, options));
+    return writePdf(parser.value("pdf"), data, options);
+}
+
+} // namespace zv::cli
