@@ -405,6 +405,9 @@ std::string serialise(const Document &document)
             if (!value.verbatim.empty()) {
                 out += value.verbatim;
                 out += '\n';
+                // It ended at a blank line while going on: the blank line stays, or the next value
+                // would become part of it.
+                if (value.verbatim.back() == '\\') out += '\n';
                 continue;
             }
             out += value.name.empty() ? std::string("@") : quotedText(value.name);

@@ -408,6 +408,8 @@ class TestSettings : public QObject {
         QTest::newRow("no data") << QByteArray("\"Nothing\"=") << QByteArray("Nothing");
         QTest::newRow("unknown type over lines")
             << QByteArray("\"Long\"=blob:01,02,\\\n  03,04") << QByteArray("Long");
+        // It goes on into the blank line that ends the key: the next value written must not join it.
+        QTest::newRow("going on into nothing") << QByteArray("\"Long\"=blob:01,\\") << QByteArray("Long");
         QTest::newRow("key deletion")
             << QByteArray("[-HKEY_CURRENT_USER\\Software\\Kadlestor\\Old]") << QByteArray();
     }
