@@ -13,6 +13,7 @@
 #include "core/cp1250.h"
 #include "core/product.h"
 #include "core/reduction.h"
+#include "descriptions/description_windows.h"
 #include "diagram/segment_display.h"
 #include "export/html_page_dialog.h"
 #include "export/web_site_dialog.h"
@@ -690,28 +691,41 @@ void CZorvandelDlg::maleFemaleDiagram()
 void CZorvandelDlg::nameNumberWindow()
 {
     if (refuse(Command::NameNumber)) return;
-    // The name number window opens here: a new modeless NameNumberDialog (template 154) with
-    // fullName, nameNumber(the three sums) and the title main_window_texts::nameNumberTitle. It comes
-    // with the description windows.
+    const std::string name = mRecord.fullName();
+    const int number = zv::nameNumber(mRecord.firstNameSum, mRecord.middleNameSum, mRecord.surnameSum);
+    openNameNumberDialog(name, number, main_window_texts::nameNumberTitle(name, number), owner());
 }
 
 void CZorvandelDlg::psycheNumberWindow()
 {
     refreshRecord();
     if (refuse(Command::PsycheNumber)) return;
-    // The psyche number window opens here: a new modeless PsycheNumberDialog (template 155) with the
-    // title main_window_texts::psycheTitle, main_window_texts::psycheDateText, the day as an integer
-    // (textToInt of dayText) and the psyche number in its field 1049. It comes with the description
-    // windows.
+    const int day = textToInt(mRecord.dayText);
+    const int psyche = psycheNumber(day);
+    const std::string dateText = main_window_texts::psycheDateText(mRecord);
+    markMissingMonthAndYear();
+    openPsycheNumberDialog(main_window_texts::psycheTitle(mRecord.dayText, psyche), dateText, day,
+                           std::to_string(psyche), owner());
+}
+
+void CZorvandelDlg::markMissingMonthAndYear()
+{
+    // The record's copy of an empty month or year reads "X" after a description window took the date.
+    // The edits stay empty: an "X" typed into them would cut the destiny number short at the month,
+    // and the next refresh reads the edits again.
+    if (mRecord.monthText.empty()) mRecord.monthText = "X";
+    if (mRecord.yearText.empty()) mRecord.yearText = "X";
 }
 
 void CZorvandelDlg::destinyNumberWindow()
 {
     refreshRecord();
     if (refuse(Command::DestinyNumber)) return;
-    // The destiny number window opens here: a new modeless DestinyNumberDialog (template 156) with
-    // the title main_window_texts::destinyTitle, the destiny number, its text and
-    // main_window_texts::destinyDateText. It comes with the description windows.
+    const int destiny = zv::destinyNumber(mRecord.dayText, mRecord.monthText, mRecord.yearText);
+    const std::string dateText = main_window_texts::destinyDateText(mRecord);
+    markMissingMonthAndYear();
+    openDestinyNumberDialog(main_window_texts::destinyTitle(destiny, dateText), destiny,
+                            std::to_string(destiny), dateText, owner());
 }
 
 void CZorvandelDlg::htmlPage()

@@ -115,6 +115,7 @@ class CZorvandelDlg : public TemplateDialog {
     void nameNumberWindow();
     void psycheNumberWindow();
     void destinyNumberWindow();
+    void markMissingMonthAndYear();
     void htmlPage();
     void webSite();
     void settingsCommand();

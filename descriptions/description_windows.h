@@ -1,9 +1,9 @@
 #pragma once
-// Opening the description windows for the person of the main window, once its refusals have passed.
-// Each call makes a new modeless window that keeps the texts it was given; the window deletes itself
-// when it is closed. All texts are Windows-1250.
+// Opening a description window, in the order its window wants: the values it needs at
+// initialisation, the window, its title, then what comes after it is shown. Each call makes a new
+// modeless window above the owner that keeps the texts it was given and deletes itself when closed.
+// All texts are Windows-1250; the main window builds them from its person.
 #include <string>
-#include <string_view>
 
 class QWidget;
 
@@ -13,26 +13,15 @@ class DestinyNumberDialog;
 class NameNumberDialog;
 class PsycheNumberDialog;
 
-namespace description_titles {
-// fullName followed by " ((", the name number and "))".
-std::string nameNumber(std::string_view fullName, int nameNumber);
-// "Číslo psychiky {p} pro narození v <day>. dni v měsíci"
-std::string psycheNumber(int psycheNumber, std::string_view dayText);
-// "Číslo osudu [t] pro osobu narozenou <date>"
-std::string destinyNumber(int destinyNumber, std::string_view dateText);
-} // namespace description_titles
-
-// day "." month "." year, where an empty part is "X".
-std::string descriptionDateText(std::string_view dayText, std::string_view monthText,
-                                std::string_view yearText);
-
-// The name window: titled with the full name while it is made, then with the number added.
-NameNumberDialog *openNameNumberDialog(const std::string &fullName, int nameNumber, QWidget *owner);
-// The psyche window for a day that is not empty; the psyche number is that of the day.
-PsycheNumberDialog *openPsycheNumberDialog(std::string_view dayText, std::string_view monthText,
-                                           std::string_view yearText, QWidget *owner);
-// The destiny window for a date of which at least one part is not empty.
-DestinyNumberDialog *openDestinyNumberDialog(std::string_view dayText, std::string_view monthText,
-                                             std::string_view yearText, QWidget *owner);
+// Titled with the full name while it is made, then with title once the number is handed over.
+NameNumberDialog *openNameNumberDialog(const std::string &fullName, int nameNumber, const std::string &title,
+                                       QWidget *owner);
+// day: the day of birth, the key of the text; numberText: the psyche number as shown.
+PsycheNumberDialog *openPsycheNumberDialog(const std::string &title, const std::string &dateText, int day,
+                                           const std::string &numberText, QWidget *owner);
+// destinyNumber: the key of the text; numberText: the number as shown.
+DestinyNumberDialog *openDestinyNumberDialog(const std::string &title, int destinyNumber,
+                                             const std::string &numberText, const std::string &dateText,
+                                             QWidget *owner);
 
 } // namespace zv

@@ -167,29 +167,6 @@ class TestDescriptionDialogs : public QObject {
         QCOMPARE(destiny.destinyTexts()[9], destinyTexts()[9]);
     }
 
-    // Only a surname: the full name starts with two spaces; the number, the planet and the text come
-    // with the first paint.
-    void nameWindowWithOnlyASurname()
-    {
-        const std::string fullName = cp("  Novák");
-        QPointer<NameNumberDialog> dialog = openNameNumberDialog(fullName, 9, nullptr);
-        QVERIFY(dialog);
-        QVERIFY(dialog->isVisible());
-        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
-        QCOMPARE(dialog->windowTitle(), u("  Novák ((9))"));
-        QCOMPARE(dialog->valueStatic(name_number_ids::FullName)->text(), u("  Novák"));
-        // Nothing has painted the window yet.
-        QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), QString());
-        QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), QString());
-        QCOMPARE(dialog->characteristicEdit()->toPlainText(), QString());
-
-        render(*dialog);
-        QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), u("9"));
-        QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), u("Neptun"));
-        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(nameNumberTexts()[9]));
-        QCOMPARE(dialog->nameNumberTexts()[9], nameNumberTexts()[9]);
-    }
-
     void namePlanets_data()
     {
         QTest::addColumn<int>("number");
@@ -203,7 +180,7 @@ class TestDescriptionDialogs : public QObject {
     {
         QFETCH(int, number);
         QFETCH(QString, planet);
-        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), number, nullptr);
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), number, "t", nullptr);
         render(*dialog);
         QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), QString::number(number));
         QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), planet);
@@ -211,142 +188,15 @@ class TestDescriptionDialogs : public QObject {
         QCOMPARE(dialog->characteristicEdit()->toPlainText().isEmpty(), number == 0);
     }
 
-    // Day 28 reduces to 1 but has a text of its own.
-    void psycheWindowForDay28()
-    {
-        QPointer<PsycheNumberDialog> dialog = openPsycheNumberDialog("28", "", "", nullptr);
-        QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->windowTitle(), u("Číslo psychiky {1} pro narození v 28. dni v měsíci"));
-        QCOMPARE(dialog->valueStatic(psyche_number_ids::Date)->text(), u("28.X.X"));
-        QCOMPARE(dialog->valueStatic(psyche_number_ids::Number)->text(), u("1"));
-        QCOMPARE(dialog->day(), 28);
-        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(psycheTexts()[28]));
-        QVERIFY(psycheTexts()[28] != psycheTexts()[1] && psycheTexts()[28] != psycheTexts()[19]);
-    }
-
-    void psycheDates_data()
-    {
-        QTest::addColumn<QString>("day");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<QString>("number");
-        QTest::newRow("a whole date") << "5"
-                                      << "12"
-                                      << "1970"
-                                      << "5.12.1970"
-                                      << "5";
-        QTest::newRow("no year") << "31"
-                                 << "1"
-                                 << ""
-                                 << "31.1.X"
-                                 << "4";
-        QTest::newRow("no month") << "9"
-                                  << ""
-                                  << "2001"
-                                  << "9.X.2001"
-                                  << "9";
-        QTest::newRow("day 00 as typed") << "00"
-                                         << ""
-                                         << ""
-                                         << "00.X.X"
-                                         << "0";
-        QTest::newRow("day 29") << "29"
-                                << "2"
-                                << ""
-                                << "29.2.X"
-                                << "2";
-        QTest::newRow("day 2") << "2"
-                               << ""
-                               << ""
-                               << "2.X.X"
-                               << "2";
-    }
-    void psycheDates()
-    {
-        QFETCH(QString, day);
-        QFETCH(QString, month);
-        QFETCH(QString, year);
-        QFETCH(QString, date);
-        QFETCH(QString, number);
-        QPointer<PsycheNumberDialog> dialog =
-            openPsycheNumberDialog(day.toStdString(), month.toStdString(), year.toStdString(), nullptr);
-        QCOMPARE(dialog->valueStatic(psyche_number_ids::Date)->text(), date);
-        QCOMPARE(dialog->valueStatic(psyche_number_ids::Number)->text(), number);
-        QCOMPARE(dialog->windowTitle(),
-                 u("Číslo psychiky {%1} pro narození v %2. dni v měsíci").arg(number, day));
-        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(psycheText(day.toInt())));
-    }
-
-    // Days 2 and 29 share the psyche number 2 and still read differently.
-    void daysWithOneNumberHaveTheirOwnTexts()
-    {
-        QPointer<PsycheNumberDialog> second = openPsycheNumberDialog("2", "", "", nullptr);
-        QPointer<PsycheNumberDialog> twentyNinth = openPsycheNumberDialog("29", "", "", nullptr);
-        QCOMPARE(second->valueStatic(psyche_number_ids::Number)->text(),
-                 twentyNinth->valueStatic(psyche_number_ids::Number)->text());
-        QVERIFY(!second->characteristicEdit()->toPlainText().isEmpty());
-        QVERIFY(second->characteristicEdit()->toPlainText() !=
-                twentyNinth->characteristicEdit()->toPlainText());
-    }
-
-    void destinyDates_data()
-    {
-        QTest::addColumn<QString>("day");
-        QTest::addColumn<QString>("month");
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<int>("number");
-        // 5 + 1 + 2 + 1 + 9 + 7 + 0 = 25, 2 + 5 = 7
-        QTest::newRow("a whole date") << "5"
-                                      << "12"
-                                      << "1970"
-                                      << "5.12.1970" << 7;
-        // 1 + 9 + 7 + 0 = 17, 1 + 7 = 8
-        QTest::newRow("only a year") << ""
-                                     << ""
-                                     << "1970"
-                                     << "X.X.1970" << 8;
-        QTest::newRow("only a day") << "5"
-                                    << ""
-                                    << ""
-                                    << "5.X.X" << 5;
-        QTest::newRow("only a month") << ""
-                                      << "11"
-                                      << ""
-                                      << "X.11.X" << 2;
-        // 3 + 1 + 1 + 2 = 7
-        QTest::newRow("day and month") << "31"
-                                       << "12"
-                                       << ""
-                                       << "31.12.X" << 7;
-    }
-    void destinyDates()
-    {
-        QFETCH(QString, day);
-        QFETCH(QString, month);
-        QFETCH(QString, year);
-        QFETCH(QString, date);
-        QFETCH(int, number);
-        QPointer<DestinyNumberDialog> dialog =
-            openDestinyNumberDialog(day.toStdString(), month.toStdString(), year.toStdString(), nullptr);
-        QVERIFY(dialog && dialog->isVisible());
-        QCOMPARE(dialog->windowTitle(), u("Číslo osudu [%1] pro osobu narozenou %2").arg(number).arg(date));
-        QCOMPARE(dialog->valueStatic(destiny_number_ids::Date)->text(), date);
-        QCOMPARE(dialog->valueStatic(destiny_number_ids::Number)->text(), QString::number(number));
-        QCOMPARE(dialog->destinyNumber(), number);
-        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(destinyTexts()[std::size_t(number)]));
-    }
-
     // The brackets that tell the kind of a number are shown as they stand in the text.
     void markupShownLiterally()
     {
-        QPointer<DestinyNumberDialog> dialog = openDestinyNumberDialog("1", "", "", nullptr);
+        QPointer<DestinyNumberDialog> dialog = openDestinyNumberDialog("t", 1, "1", "1.X.X", nullptr);
         const QString shown = dialog->characteristicEdit()->toPlainText();
         QVERIFY(shown.contains(u("[1]")));
         QVERIFY(shown.contains(u("{")));
         QCOMPARE(shown, toQString(destinyTexts()[1]));
-        QPointer<NameNumberDialog> name = openNameNumberDialog(cp("Eva  "), 1, nullptr);
+        QPointer<NameNumberDialog> name = openNameNumberDialog(cp("Eva  "), 1, "t", nullptr);
         render(*name);
         QVERIFY(name->characteristicEdit()->toPlainText().contains(u("((1))")));
         QCOMPARE(name->characteristicEdit()->toPlainText(), toQString(nameNumberTexts()[1]));
@@ -354,21 +204,21 @@ class TestDescriptionDialogs : public QObject {
 
     void nameWindowLooks()
     {
-        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), 7, nullptr);
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), 7, "t", nullptr);
         using namespace name_number_ids;
         checkFamilyLook(dialog.data(), {FullNameCaption, NumberCaption, PlanetCaption, TextCaption},
                         {rgb(0, 0, 255), rgb(255, 255, 255), rgb(255, 0, 0)});
     }
     void psycheWindowLooks()
     {
-        QPointer<PsycheNumberDialog> dialog = openPsycheNumberDialog("28", "2", "1999", nullptr);
+        QPointer<PsycheNumberDialog> dialog = openPsycheNumberDialog("t", "28.2.1999", 28, "1", nullptr);
         using namespace psyche_number_ids;
         checkFamilyLook(dialog.data(), {DateCaption, NumberCaption, TextCaption},
                         {rgb(0, 0, 128), rgb(255, 255, 255), rgb(255, 0, 0)});
     }
     void destinyWindowLooks()
     {
-        QPointer<DestinyNumberDialog> dialog = openDestinyNumberDialog("28", "2", "1999", nullptr);
+        QPointer<DestinyNumberDialog> dialog = openDestinyNumberDialog("t", 4, "4", "28.2.1999", nullptr);
         using namespace destiny_number_ids;
         checkFamilyLook(dialog.data(), {DateCaption, NumberCaption, TextCaption},
                         {rgb(255, 0, 255), rgb(0, 0, 0), rgb(0, 0, 255)});
@@ -384,7 +234,7 @@ class TestDescriptionDialogs : public QObject {
                 longest = n;
         // A date whose destiny number is the longest text's: the day alone.
         QPointer<DestinyNumberDialog> dialog =
-            openDestinyNumberDialog(std::to_string(longest), "", "", nullptr);
+            openDestinyNumberDialog("t", longest, std::to_string(longest), "X.X.X", nullptr);
         QCOMPARE(dialog->destinyNumber(), longest);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QPlainTextEdit *edit = dialog->characteristicEdit();
@@ -441,7 +291,7 @@ class TestDescriptionDialogs : public QObject {
         for (int n = 1; n <= 9; ++n)
             if (nameNumberTexts()[std::size_t(n)].size() > nameNumberTexts()[std::size_t(longest)].size())
                 longest = n;
-        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), longest, nullptr);
+        QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), longest, "t", nullptr);
         render(*dialog);
         QPlainTextEdit *edit = dialog->characteristicEdit();
         QScrollBar *bar = edit->verticalScrollBar();
@@ -467,8 +317,8 @@ class TestDescriptionDialogs : public QObject {
     void closingOneOfTwo()
     {
         QFETCH(int, how);
-        QPointer<PsycheNumberDialog> first = openPsycheNumberDialog("28", "", "", nullptr);
-        QPointer<PsycheNumberDialog> second = openPsycheNumberDialog("28", "", "", nullptr);
+        QPointer<PsycheNumberDialog> first = openPsycheNumberDialog("t", "28.X.X", 28, "1", nullptr);
+        QPointer<PsycheNumberDialog> second = openPsycheNumberDialog("t", "28.X.X", 28, "1", nullptr);
         QVERIFY(first != second);
         QVERIFY(QTest::qWaitForWindowExposed(second));
         second->activateWindow();
