@@ -7,9 +7,11 @@
 #include "core/cp1250.h"
 #include "core/product.h"
 #include "diagram/model/diagram_stats.h"
+#include "export/html_page_dialog.h"
 #include "export/page_writer.h"
 #include "export/site_writer.h"
 #include "platform/data_folder.h"
+#include "platform/message_box.h"
 
 #include <QtTest>
 
@@ -277,7 +279,45 @@ class TestFaultsExport : public QObject {
         QVERIFY(QFileInfo(chosen + "/Zorvandel WWW/.._y/.._y.htm").isFile());
     }
 
+    void pictureThatCannotBeWrittenIsNotAnotherPersons()
+    {
+        // The data folder holds the picture of the person exported before and cannot be written
+        // now: the page of the next person must not show that picture as its own.
+        QTemporaryDir home;
+        const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        QStringList boxes;
+        setMessageBoxHook([&boxes](const MessageBoxRequest &request) {
+            boxes << request.text;
+            return IdOk;
+        });
+        QTemporaryDir install;
+        PageProgress progress;
+        const PageResult eva =
+            writePage(singleJob(install.path(), "Eva", "", ""), diagramWindowStep(nullptr), progress);
+        QVERIFY(eva.ok);
+        const QByteArray evasPicture = readAll(eva.pageFolder + "/zvdiagram.bmp");
+        QVERIFY(evasPicture.startsWith("BM"));
+
+        faults::setMode(dataFolder(), 0555);
+        const PageResult jan =
+            writePage(singleJob(install.path(), "Jan", "", "Novák"), diagramWindowStep(nullptr), progress);
+        faults::setMode(dataFolder(), 0755);
+        setMessageBoxHook({});
+        qputenv("XDG_DATA_HOME", xdg);
+
+        QVERIFY(QFileInfo(jan.pagePath).isFile());
+        QEXPECT_FAIL("", "the page copies the picture left in the data folder by the page before", Continue);
+        QVERIFY(readAll(jan.pageFolder + "/zvdiagram.bmp") != evasPicture);
+    }
+
   private:
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QString mStart;
 };
 
