@@ -137,6 +137,28 @@ class TestPrintDialog : public QObject {
         QVERIFY(box(dialog, print_ids::IncludeName)->isEnabled());
     }
 
+    void focusStartsOnTheFirstOption()
+    {
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.focusWidget(), box(dialog, print_ids::IncludeName));
+        // Tab goes through the options in their order, then the two buttons.
+        const int order[] = {print_ids::IncludeBirthDate,
+                             print_ids::IncludeStatistics,
+                             print_ids::ColourVersion,
+                             print_ids::BlackAndWhite,
+                             print_ids::WhiteBackground,
+                             print_ids::ShowPreview,
+                             IdOk,
+                             IdCancel};
+        for (int id : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(controlId(QApplication::focusWidget()), id);
+        }
+    }
+
     void printButtonColours()
     {
         DiagramPrintDialog dialog;
