@@ -158,7 +158,14 @@ void DiagramPrintDialog::accept()
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, this)) return;
     const int result = printDiagramPage(printer, mData, mOptions, mLineColours);
-    if (const char *text = printFailureText(result)) messageBox(this, text, "", mb::Ok);
+    if (const char *text = printFailureText(result)) {
+        messageBox(this, text, "", mb::Ok);
+    } else if (result <= 0 && printer.outputFormat() == QPrinter::PdfFormat &&
+               !printer.outputFileName().isEmpty()) {
+        // A printer's own failures reach the user through its queue; a file has no one else to tell.
+        messageBox(this, QStringLiteral("Soubor %1 nelze zapsat.").arg(printer.outputFileName()), QString(),
+                   mb::Ok);
+    }
     readOptions();
     TemplateDialog::accept();
 }

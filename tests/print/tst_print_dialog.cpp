@@ -372,7 +372,8 @@ class TestPrintDialog : public QObject {
                "místa na disku a pak pokus opakujte.";
         QTest::newRow("out of memory")
             << sp::OutOfMemory << "Nedostatek paměti. Ukončete nějakou aplikaci a pokus zopakujte.";
-        QTest::newRow("other") << sp::Error << QString();
+        // A printer would drop the job in silence; a file is named.
+        QTest::newRow("other") << sp::Error << "Soubor %1 nelze zapsat.";
     }
     void aPageThatCannotBeFinished()
     {
@@ -396,8 +397,32 @@ class TestPrintDialog : public QObject {
         QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
         // The document is aborted: nothing under the chosen name, no part left either.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
-        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{"Zorvandel | " + message});
+        if (message.contains("%1")) message = message.arg(dir.filePath("diagram.pdf"));
+        QCOMPARE(shown, QStringList{"Zorvandel | " + message});
         QVERIFY(!dialog.isVisible());
+    }
+
+    void aFileThatCannotBeWrittenIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chybí/diagram.pdf");
+        setPrintDialogHook([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        QStringList shown;
+        setMessageBoxHook([&](const MessageBoxRequest &request) {
+            shown << request.caption + " | " + request.text;
+            return IdOk;
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        QCOMPARE(shown, QStringList{"Zorvandel | Soubor " + path + " nelze zapsat."});
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void theStandardPrintDialogOffersAPdfFile()
