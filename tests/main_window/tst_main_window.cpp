@@ -105,6 +105,8 @@ class TestMainWindow : public QObject {
     void backgroundModes_data();
     void backgroundModes();
     void gradientRows();
+    void typedPersonInEachBackground_data();
+    void typedPersonInEachBackground();
     void maximisedFromSettings();
     void placementRestoredAtFirstPaint();
     void unreadablePlacementKeepsTheCentre();
@@ -760,6 +762,62 @@ void TestMainWindow::gradientRows()
             QCOMPARE(image.pixel(x, r.row) & 0xffffff, qRgb(0, 0, 255 - 4 * r.brush) & 0xffffff);
     }
     QCOMPARE(image.pixel(0, 129) & 0xffffff, qRgb(0, 0, 7) & 0xffffff);
+}
+
+void TestMainWindow::typedPersonInEachBackground_data()
+{
+    QTest::addColumn<int>("gradient");
+    QTest::addColumn<int>("solid");
+    QTest::newRow("picture") << 0 << 0;
+    QTest::newRow("gradient") << 1 << 0;
+    QTest::newRow("plain blue") << 0 << 1;
+}
+
+void TestMainWindow::typedPersonInEachBackground()
+{
+    QFETCH(int, gradient);
+    QFETCH(int, solid);
+    Desktop desktop;
+    Window w;
+    w.registry.storeInteger("Gradient", gradient);
+    w.registry.storeInteger("Solid", solid);
+    w.create();
+    QVERIFY(w.show());
+    w.type(FirstName, QStringLiteral("Jan"));
+    w.type(Surname, QStringLiteral("Novák"));
+    QTest::keyClicks(w.edit(Day), QStringLiteral("5"));
+    QTest::keyClicks(w.edit(Month), QStringLiteral("12"));
+    QTest::keyClicks(w.edit(Year), QStringLiteral("1970"));
+    w.menu(menu_ids::Detailed)->trigger();
+    QCOMPARE(w.text(NameNumberValue), QStringLiteral("7"));
+    QCOMPARE(w.text(PsycheNumberValue), QStringLiteral("5"));
+    QCOMPARE(w.text(DestinyNumberValue), QStringLiteral("7"));
+    QCOMPARE(w.text(FirstNameValue), QStringLiteral("7"));
+    QCOMPARE(w.text(SurnameValue), QStringLiteral("9"));
+    const QImage image = w.picture();
+    // ZV_MAIN_WINDOW_PNG=folder keeps the pictures for a look.
+    const QString folder = qEnvironmentVariable("ZV_MAIN_WINDOW_PNG");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        image.save(folder + QStringLiteral("/main-window-") +
+                   QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-') + QStringLiteral(".png"));
+    }
+    // The numbers are drawn in red over the background, inside their labels.
+    for (int id : {NameNumberValue, PsycheNumberValue, DestinyNumberValue}) {
+        const QRect place = w.place(id);
+        int red = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (w.clientPixel(image, x, y) == (qRgb(255, 0, 0) & 0xffffff)) ++red;
+        QVERIFY2(red > 30, qPrintable(QString::number(red)));
+    }
+    // The typed names show in the green edits in black.
+    const QRect first = w.place(FirstName);
+    int ink = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            if (qGray(w.clientPixel(image, x, y)) < 60) ++ink;
+    QVERIFY2(ink > 10, qPrintable(QString::number(ink)));
 }
 
 void TestMainWindow::maximisedFromSettings()
