@@ -84,7 +84,7 @@ std::pair<std::string, std::string> statisticsRow(const std::array<int, 10> &cou
         stats.total += counts[std::size_t(i)];
     char absolute[64];
     std::snprintf(absolute, sizeof absolute, "Číslo %i:   absolutní četnost: %i,", n, counts[std::size_t(n)]);
-    // With no letter at all there is no share to show; it reads as nothing.
+    // With no letter at all every share reads 0.0.
     return {absolute, "    relativní četnost (%): " + formatPercent(relativeFrequency(stats, n))};
 }
 
