@@ -437,9 +437,12 @@ class TestPrintDialog : public QObject {
             if (!print) return;
             sawDialog = true;
             auto *choice = print->findChild<QComboBox *>("printers");
-            if (choice)
+            if (choice) {
                 for (int i = 0; i < choice->count(); ++i)
                     printers << choice->itemText(i);
+                // Never a real printer, should one be installed.
+                choice->setCurrentIndex(choice->findText("Print to File (PDF)"));
+            }
             if (auto *file = print->findChild<QLineEdit *>("filename")) file->setText(path);
             print->accept();
         });
