@@ -207,6 +207,32 @@ class TestCliPrint : public QObject {
         QCOMPARE(at(page, px(ring2 - u), px(cell1Middle)), DarkGrey);
     }
 
+    void birthDateLine_data()
+    {
+        QTest::addColumn<QStringList>("person");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("full date") << QStringList{"--day", "5", "--month", "12", "--year", "1970"}
+                                   << "Datum narození: 5.12.1970";
+        QTest::newRow("no day") << QStringList{"--month", "5", "--year", "1990"}
+                                << "Datum narození: X.5.1990";
+        QTest::newRow("no date") << QStringList{} << QString();
+        // The diagram of male and female numbers is opened without a date.
+        QTest::newRow("male and female")
+            << QStringList{"--day", "5", "--month", "12", "--year", "1970", "--mode", "male-female"}
+            << "Datum narození:";
+    }
+    void birthDateLine()
+    {
+        QFETCH(QStringList, person);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.pdf");
+        QCOMPARE(cli(QStringList{"--first", "Jan", "--birth-date", "--pdf", path} + person).status, 0);
+        const QStringList lines = pdf_tools::text(path).split('\n');
+        const QStringList dates = lines.filter("Datum narození");
+        QCOMPARE(dates, line.isEmpty() ? QStringList() : QStringList{line});
+    }
+
     void refusedPeople_data()
     {
         QTest::addColumn<QStringList>("person");
