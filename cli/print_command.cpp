@@ -69,7 +69,7 @@ int runPrint(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Vytiskne diagram jména na jednu stránku A4: do PDF tiskárnou, nebo jako obrázek PNG stránky pro "
+        "Vytiskne diagram jména na jednu stránku A4: do souboru PDF, nebo jako obrázek PNG stránky pro "
         "danou výšku tisknutelné plochy v pixelech.");
     addPersonOptions(parser);
     parser.addOption({"mode", "full (úplný diagram jména) nebo male-female (síly mužských a ženských čísel).",
