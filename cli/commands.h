@@ -12,6 +12,7 @@ inline constexpr int ExitUsage = 64;
 // Each command gets its own arguments, the program name first and the command name removed.
 int runNumbers(const QStringList &arguments);
 int runTexts(const QStringList &arguments);
+int runDiagram(const QStringList &arguments);
 int runPage(const QStringList &arguments);
 int runSite(const QStringList &arguments);
 int runPrint(const QStringList &arguments);

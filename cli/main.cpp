@@ -23,6 +23,7 @@ const std::map<QString, CommandEntry> &commands()
         {"numbers",
          {zv::cli::runNumbers, "čísla jména, psychiky a osudu a statistika diagramu jména (JSON)"}},
         {"texts", {zv::cli::runTexts, "všechny charakteristiky a planety (JSON)"}},
+        {"diagram", {zv::cli::runDiagram, "obrázek diagramu jména (BMP) jako „zvdiagram.bmp“"}},
         {"page", {zv::cli::runPage, "HTML stránka osoby jako příkaz „Stránka“"}},
         {"site", {zv::cli::runSite, "webové stránky seznamu osob jako „Vytvoř web“"}},
         {"print", {zv::cli::runPrint, "stránka s diagramem jména do PDF nebo obrázku PNG"}},

@@ -1,0 +1,91 @@
+// zorvandel-cli diagram: the picture a diagram window writes at its first paint, drawn by the window
+// itself off-screen, into the file given.
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/person_input.h"
+
+#include "app/message_box_dialog.h"
+#include "core/cp1250.h"
+#include "core/input_rules.h"
+#include "diagram/diagram_window.h"
+#include "platform/display.h"
+#include "platform/message_box.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QPointer>
+
+#include <cstdio>
+
+namespace zv::cli {
+
+int runDiagram(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Zapíše obrázek diagramu jména, jak ho okno diagramu ukládá jako "
+                                     "„zvdiagram.bmp“, do souboru SOUBOR.bmp.");
+    addPersonOptions(parser);
+    parser.addOption({"mode", "Diagram: full (úplný) nebo male-female (síly mužských a ženských čísel).",
+                      "full|male-female", "full"});
+    parser.addOption({"out", "Soubor, do něhož se obrázek zapíše.", "SOUBOR.bmp"});
+    parser.addOption(
+        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bits", "24"});
+    if (const auto status = parseCommandLine(parser, arguments, "diagram")) return *status;
+
+    const QString modeName = parser.value("mode");
+    if (modeName != "full" && modeName != "male-female") {
+        std::fprintf(stderr, "zorvandel-cli diagram: neznámý diagram %s (full nebo male-female).\n",
+                     qPrintable(modeName));
+        return ExitUsage;
+    }
+    bool depthIsNumber = false;
+    const int depth = parser.value("depth").toInt(&depthIsNumber);
+    if (!depthIsNumber || (depth != 8 && depth != 16 && depth != 24 && depth != 32)) {
+        std::fprintf(stderr, "zorvandel-cli diagram: hloubka %s není 8, 16, 24 ani 32.\n",
+                     qPrintable(parser.value("depth")));
+        return ExitUsage;
+    }
+    if (!parser.isSet("out") || parser.value("out").isEmpty()) {
+        std::fprintf(stderr, "zorvandel-cli diagram: chybí volba --out.\n");
+        return ExitUsage;
+    }
+    const DiagramMode mode = modeName == "full" ? DiagramMode::Full : DiagramMode::MaleFemale;
+
+    std::string storage[6];
+    const TypingResult typed = typePerson(personFields(parser, storage));
+    if (typed.refusal) {
+        std::fprintf(stderr, "%s\n", typed.refusal->c_str());
+        return ExitRefused;
+    }
+    const PersonRecord &r = typed.person.record;
+    const Command command = mode == DiagramMode::Full ? Command::NameDiagram : Command::MaleFemaleDiagram;
+    if (const auto refusal = refusalOf(command, r)) {
+        std::fprintf(stderr, "%s\n", cp1250::toUtf8(messageWords(*refusal)).c_str());
+        return ExitRefused;
+    }
+
+    // What the window would show in a box goes to standard error.
+    setMessageBoxHook([](const MessageBoxRequest &request) {
+        std::fprintf(stderr, "%s\n", qPrintable(request.text));
+        return IdOk;
+    });
+    MessageBoxDialog::setHook([](const std::string &, const std::string &text) {
+        std::fprintf(stderr, "%s\n", cp1250::toUtf8(text).c_str());
+        return 0;
+    });
+    setDisplayBitsPerPixelOverride(depth);
+
+    // The temporary window of the HTML export, on the display of the depth given.
+    QPointer<DiagramWindow> window = new DiagramWindow(
+        r.fullName(), mode == DiagramMode::Full ? r.birthDateText() : std::string(), mode, true, nullptr);
+    window->setBitmapPath(QDir::current().absoluteFilePath(parser.value("out")));
+    window->paintNow();
+    const bool empty = window->stats().total == 0;
+    const DiagramWindow::BitmapState state = window->bitmapState();
+    delete window.data();
+
+    if (empty) return ExitRefused;
+    return state == DiagramWindow::BitmapState::Written ? ExitOk : ExitWriteFailed;
+}
+
+} // namespace zv::cli
