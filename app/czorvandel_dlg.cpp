@@ -14,6 +14,7 @@
 #include "core/product.h"
 #include "core/reduction.h"
 #include "descriptions/description_windows.h"
+#include "diagram/diagram_window.h"
 #include "diagram/segment_display.h"
 #include "export/html_page_dialog.h"
 #include "export/web_site_dialog.h"
@@ -676,16 +677,13 @@ void CZorvandelDlg::onSystemCommand(int id)
 void CZorvandelDlg::nameDiagram()
 {
     if (refuse(Command::NameDiagram)) return;
-    // The diagram window opens here: a new modeless DiagramWindow (template 145) with fullName as
-    // its name, the mode Full and birthDateText; its title fullName, then fullName followed by
-    // " (úplný diagram jména)". It comes with the diagram window.
+    openDiagramWindow(mRecord, DiagramMode::Full, this);
 }
 
 void CZorvandelDlg::maleFemaleDiagram()
 {
     if (refuse(Command::MaleFemaleDiagram)) return;
-    // The diagram window opens here: as nameDiagram, with the mode MaleFemale, no date text and the
-    // title suffix " (zobrazení sil mužských a ženských čísel)". It comes with the diagram window.
+    openDiagramWindow(mRecord, DiagramMode::MaleFemale, this);
 }
 
 void CZorvandelDlg::nameNumberWindow()
