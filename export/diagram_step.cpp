@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace zv {
 
@@ -29,6 +30,10 @@ DiagramStep diagramWindowStep(QWidget *owner)
 
 DiagramStep batchDiagramStep()
 {
+    // Every window allocates and frees pictures of several hundred kilobytes. Handed back to the
+    // system at each free, they are faulted in afresh for the next window; a batch keeps them.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     return [window = diagramWindowStep(nullptr)](const std::string &fullName,
                                                  const std::string &birthDateText) {
         const DiagramStats counted = countDiagramLetters(fullName);
@@ -39,7 +44,9 @@ DiagramStep batchDiagramStep()
             return counted;
         }
         const DiagramStats stats = window(fullName, birthDateText);
-        // No event loop runs here: the closed window is deleted now.
+        // No event loop runs here. What the window posted is handled now, and the closed window is
+        // deleted, so that neither piles up from one person to the next.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return stats;
     };

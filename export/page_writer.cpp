@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <filesystem>
+#include <system_error>
+
 namespace zv {
 
 namespace {
@@ -82,13 +85,10 @@ bool writeBlock(const QString &path, const std::string &bytes, bool append)
 
 void copyFileOver(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return;
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) return;
-    QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    target.write(bytes);
+    // The kernel copies the bytes; a source that cannot be read leaves the target alone.
+    std::error_code error;
+    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
+                               std::filesystem::copy_options::overwrite_existing, error);
 }
 
 std::string escapeHtml(std::string_view text)
