@@ -387,6 +387,26 @@ class TestExportDialogs : public QObject {
         QCOMPARE(dialog.progressBar()->text(), QString("100%"));
     }
 
+    // No program opens the index: the box says so, and the site stays on disk.
+    void siteWithoutBrowser()
+    {
+        QTemporaryDir chosen;
+        writeFile(dataFolder() + "/zvpozadi.gif", "GIF89a");
+        writeFile(dataFolder() + "/zvnadpis.gif", "GIF89a");
+        mShellResult = ShellNoAssociation;
+        WebSiteDialog dialog;
+        dialog.setDiagramStep(fakeDiagram);
+        dialog.show();
+        typeText(dialog.edit(export_ids::Surname), "Novák");
+        QTest::mouseClick(dialog.control<QPushButton>(export_ids::Add), Qt::LeftButton);
+        openFolder(dialog.folderTree(), chosen.path());
+        QTest::mouseClick(dialog.createButton(), Qt::LeftButton);
+        QCOMPARE(mBoxes, (QList<Box>{{"Zorvandel", "Nemůžu otevřít výchozí prohlížeč souborů *.htm. Není "
+                                                   "instalován nebo asociován s typem souboru."}}));
+        QVERIFY(QFileInfo(chosen.path() + "/Zorvandel WWW/Novák/Novák.htm").isFile());
+        QVERIFY(QFileInfo(chosen.path() + "/Zorvandel WWW/index.htm").isFile());
+    }
+
   private:
     // Opens the tree down to a folder, as a person clicks the expand marks, and selects it.
     void openFolder(FolderTreeCtrl *tree, const QString &path)

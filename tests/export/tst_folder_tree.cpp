@@ -1,13 +1,13 @@
 // The folder tree over a temporary folder tree: sorted folders, placeholders where there are
 // subfolders, folders read afresh at every expansion, the mounted volumes at the top.
+#include "../faults/fault_helpers.h"
+
 #include "export/folder_tree_ctrl.h"
 
 #include <QtTest>
 
 #include <QStorageInfo>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 using namespace zv;
 
@@ -131,7 +131,8 @@ class TestFolderTree : public QObject {
 
     void unreadableFolder()
     {
-        if (geteuid() == 0) QSKIP("root reads every folder");
+        // Root reads every folder; this test gives up that right first.
+        if (!faults::honourFileModes()) QSKIP("file modes cannot be made to hold here");
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath("locked/inside"));
         QFile::setPermissions(root.path() + "/locked", QFileDevice::WriteOwner);
@@ -144,6 +145,20 @@ class TestFolderTree : public QObject {
         QCOMPARE(locked->childCount(), 0);
         QFile::setPermissions(root.path() + "/locked",
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A folder that is gone by the time it is expanded shows no children and no error.
+    void folderGoneBeforeExpanding()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("gone/inside"));
+        FolderTreeCtrl tree;
+        tree.displayTree(root.path());
+        QTreeWidgetItem *gone = child(tree.topLevelItem(0), "gone");
+        QVERIFY(isPlaceholder(gone));
+        QVERIFY(QDir(root.path() + "/gone").removeRecursively());
+        tree.expandItem(gone);
+        QCOMPARE(gone->childCount(), 0);
     }
 
     // Without a root: the mounted volumes, "/" first, each named by its mount path.
