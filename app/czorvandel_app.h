@@ -23,6 +23,9 @@ class CZorvandelApp {
     // The instance start. Returns the program's exit status; the program ends when it returns.
     int initInstance(const QStringList &arguments);
 
+    // Benchmarks of the start-up leave the splash window out; the command line decides otherwise.
+    void setSplashAllowed(bool allowed) { mSplashAllowed = allowed; }
+
     const CommandLineInfo &commandLine() const { return mCommandLine; }
     // Whether the session bus could be reached (automation is unavailable without it).
     bool automationAvailable() const { return mBusConnected; }
@@ -31,6 +34,7 @@ class CZorvandelApp {
   private:
     CommandLineInfo mCommandLine;
     bool mBusConnected = false;
+    bool mSplashAllowed = true;
     CZorvandelDlg *mMainWindow = nullptr;
 };
 

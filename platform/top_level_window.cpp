@@ -2,12 +2,21 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QWidget>
 
 #include <xcb/xcb.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <cstring>
@@ -155,32 +164,77 @@ bool activateX11Window(std::uint32_t w)
 
 // ---- the socket ----
 
-class Announcement : public QLocalServer {
+// A connected stream socket to the path, or -1 when nothing listens there within the timeout.
+int connectTo(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path) return -1;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) return fd;
+    if (errno == EINPROGRESS || errno == EAGAIN) {
+        pollfd p{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t length = sizeof error;
+        if (::poll(&p, 1, SocketTimeout) == 1 &&
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
+            return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+class Announcement : public QObject {
   public:
-    Announcement(QWidget *window, const QString &path) : QLocalServer(window), mWindow(window)
+    Announcement(QWidget *window, const QString &path) : QObject(window), mWindow(window), mPath(path)
     {
-        setSocketOptions(QLocalServer::UserAccessOption);
-        if (!listen(path)) {
-            // A socket left by a copy that ended without removing it.
-            QLocalSocket probe;
-            probe.connectToServer(path);
-            if (!probe.waitForConnected(SocketTimeout)) {
-                QLocalServer::removeServer(path);
-                listen(path);
-            }
+        const QByteArray name = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path) return;
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        // A socket left by a copy that ended without removing it answers nobody: it goes.
+        if (const int other = connectTo(path); other >= 0) {
+            ::close(other);
+            return; // another window of this title listens already
         }
-        connect(this, &QLocalServer::newConnection, this, &Announcement::accept);
+        ::unlink(name.constData());
+        mFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (mFd < 0) return;
+        const mode_t old = ::umask(0077); // for this user only
+        const bool bound = ::bind(mFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        ::umask(old);
+        if (!bound || ::listen(mFd, 4) != 0) {
+            ::close(mFd);
+            mFd = -1;
+            return;
+        }
+        mBound = true;
+        auto *notifier = new QSocketNotifier(mFd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &Announcement::accept);
+    }
+    ~Announcement() override
+    {
+        if (mFd >= 0) ::close(mFd);
+        if (mBound) ::unlink(QFile::encodeName(mPath).constData());
     }
 
   private:
     void accept()
     {
-        while (QLocalSocket *socket = nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains("activate")) bringToFront();
-                socket->disconnectFromServer();
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        for (;;) {
+            const int client = ::accept4(mFd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0) return;
+            // The request is one short line, sent at once after connecting.
+            pollfd p{client, POLLIN, 0};
+            char buffer[64] = {};
+            ssize_t n = 0;
+            if (::poll(&p, 1, SocketTimeout) == 1) n = ::read(client, buffer, sizeof buffer - 1);
+            ::close(client);
+            if (n > 0 && std::strstr(buffer, "activate")) bringToFront();
         }
     }
     void bringToFront()
@@ -190,6 +244,9 @@ class Announcement : public QLocalServer {
         mWindow->activateWindow();
     }
     QWidget *mWindow;
+    QString mPath;
+    int mFd = -1;
+    bool mBound = false;
 };
 
 } // namespace
@@ -212,11 +269,9 @@ TopLevelWindow findTopLevelWindow(const QString &title)
         if (found.xid) return found;
     }
     const QString path = topLevelWindowSocket(title);
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (socket.waitForConnected(SocketTimeout)) {
+    if (const int fd = connectTo(path); fd >= 0) {
+        ::close(fd);
         found.socketPath = path;
-        socket.disconnectFromServer();
     }
     return found;
 }
@@ -225,12 +280,11 @@ bool activateWindow(const TopLevelWindow &window)
 {
     if (window.xid) return activateX11Window(window.xid);
     if (window.socketPath.isEmpty()) return false;
-    QLocalSocket socket;
-    socket.connectToServer(window.socketPath);
-    if (!socket.waitForConnected(SocketTimeout)) return false;
-    socket.write(ActivateRequest);
-    const bool written = socket.waitForBytesWritten(SocketTimeout);
-    socket.waitForDisconnected(SocketTimeout);
+    const int fd = connectTo(window.socketPath);
+    if (fd < 0) return false;
+    const bool written = ::send(fd, ActivateRequest.constData(), std::size_t(ActivateRequest.size()),
+                                MSG_NOSIGNAL) == ActivateRequest.size();
+    ::close(fd);
     return written;
 }
 

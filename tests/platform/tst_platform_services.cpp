@@ -3,16 +3,20 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/top_level_window.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 using namespace zv;
 
@@ -261,6 +265,56 @@ class TestPlatformServices : public QObject {
         beep();
         beep();
         QCOMPARE(beeps, 2);
+    }
+
+    // ---- finding a window by its title ----
+
+    void windowFoundThroughItsSocketWithoutX11()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+        const QString title =
+            QStringLiteral("Zorvandel v1.0 (test %1)").arg(QCoreApplication::applicationPid());
+        QVERIFY(!findTopLevelWindow(title));
+        auto window = std::make_unique<QWidget>();
+        window->setWindowTitle(title);
+        announceTopLevelWindow(window.get());
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+
+        const TopLevelWindow found = findTopLevelWindow(title);
+        QVERIFY(found);
+        QCOMPARE(found.xid, 0u);
+        QCOMPARE(found.socketPath, topLevelWindowSocket(title));
+        QVERIFY(topLevelWindowSocket(title).startsWith(qEnvironmentVariable("XDG_RUNTIME_DIR") +
+                                                       QLatin1Char('/')));
+        QCOMPARE(QFileInfo(found.socketPath).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+        QVERIFY(activateWindow(found));
+        QTRY_VERIFY(!window->isMinimized());
+        // Another title is not this window.
+        QVERIFY(!findTopLevelWindow(title + QLatin1Char('x')));
+
+        window.reset();
+        QVERIFY(!QFileInfo::exists(found.socketPath));
+        QVERIFY(!findTopLevelWindow(title));
+        QVERIFY(!activateWindow(found));
+    }
+
+    void staleSocketIsReplaced()
+    {
+        const QString title =
+            QStringLiteral("Zorvandel v1.0 (stale %1)").arg(QCoreApplication::applicationPid());
+        const QString path = topLevelWindowSocket(title);
+        {
+            // A socket file nobody listens on, as a copy that was killed leaves it.
+            QFile stale(path);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(!findTopLevelWindow(title));
+        QWidget window;
+        window.setWindowTitle(title);
+        announceTopLevelWindow(&window);
+        QVERIFY(findTopLevelWindow(title));
     }
 
     // ---- message box ----

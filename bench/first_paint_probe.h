@@ -1,0 +1,50 @@
+#pragma once
+// Start-up benchmarks: when the first paint of a window of the given class is over, prints
+// "first-paint MONOTONIC-NS RSS-KIB" on standard output and ends the program.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QMetaObject>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+
+class FirstPaintProbe : public QObject {
+  public:
+    explicit FirstPaintProbe(const char *className) : mClassName(className) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!mSeen && event->type() == QEvent::Paint && watched->inherits(mClassName)) {
+            mSeen = true;
+            // Queued: it runs once this paint has been delivered.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    timespec now{};
+                    clock_gettime(CLOCK_MONOTONIC, &now);
+                    std::printf("first-paint %lld %ld\n",
+                                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                                residentKib());
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    static long residentKib()
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLong();
+        return 0;
+    }
+
+    const char *mClassName;
+    bool mSeen = false;
+};
