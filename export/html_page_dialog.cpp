@@ -4,6 +4,7 @@
 #include "platform/shell.h"
 #include "res/export_templates.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 
@@ -60,6 +61,9 @@ int HtmlPageDialog::exec()
 {
     move(40, 40);
     show();
+    // Mapped before the work starts; from then on the steps repaint themselves directly, and no
+    // input reaches the windows until the page is written.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     DialogProgress progress(stepLabel(), progressBar());
     const DiagramStep diagram = mDiagram ? mDiagram : diagramWindowStep(this);
     mResult = writePage(mJob, diagram, progress);
