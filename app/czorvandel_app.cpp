@@ -2,6 +2,7 @@
 
 #include "app/czorvandel_dlg.h"
 #include "app/splash_window.h"
+#include "automation/czorvandel_dlg_auto_proxy.h"
 #include "core/product.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
@@ -11,6 +12,8 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+
+#include <memory>
 
 namespace zv {
 
@@ -57,14 +60,26 @@ int CZorvandelApp::initInstance(const QStringList &arguments)
     }
 
     // 6. Automation: started by a client, the class factory is registered on the bus as running;
-    // otherwise its activation entry is brought up to date. This is where the automation object
-    // hooks in.
+    // otherwise the bus's activation file is brought up to date. A failure of either is not reported.
+    std::unique_ptr<AutomationFactory> automation;
+    if (mCommandLine.startedForAutomation()) {
+        automation = std::make_unique<AutomationFactory>(QDBusConnection::sessionBus());
+        automation->registerRunning();
+    } else {
+        updateActivationFile(QCoreApplication::applicationFilePath());
+    }
 
     // 7. The main window, run modally; the program ends with it.
     CZorvandelDlg dialog;
     mMainWindow = &dialog;
+    if (automation) automation->setMainWindow(&dialog);
     announceTopLevelWindow(&dialog);
+    // A close request while a client holds the program hides the window: that ends the run without
+    // finishing it, and the program goes on until the last client lets go.
+    bool finished = false;
+    QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
     dialog.exec();
+    if (automation && !finished) automation->holdWhileHidden();
     mMainWindow = nullptr;
     return 0;
 }

@@ -1,0 +1,527 @@
+// Automation as a client meets it: the program started by the bus for "Zorvandel.Application", its
+// main window on an X display of our own, objects created, held, released and dropped by clients that
+// leave the bus; and the bus's activation file that makes the start possible.
+#include "automation/czorvandel_dlg_auto_proxy.h"
+
+#include <QtTest>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <xcb/xcb.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <sys/types.h>
+
+using namespace zv;
+
+namespace {
+
+const QString Title = QStringLiteral("Zorvandel v1.0");
+const QString Service = QString::fromLatin1(automation::Service);
+const QString FactoryPath = QString::fromLatin1(automation::FactoryPath);
+const QString FactoryInterface = QString::fromLatin1(automation::FactoryInterface);
+
+QString program()
+{
+    return qEnvironmentVariable("ZV_PROGRAM");
+}
+
+// The windows of the display, as another client sees them.
+class X11 {
+  public:
+    X11() : mC(xcb_connect(nullptr, nullptr)) {}
+    ~X11() { xcb_disconnect(mC); }
+    X11(const X11 &) = delete;
+    X11 &operator=(const X11 &) = delete;
+
+    bool viewable(std::uint32_t w) const
+    {
+        xcb_get_window_attributes_reply_t *a =
+            xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, w), nullptr);
+        const bool out = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        return out;
+    }
+    // A window on the screen with exactly this title (_NET_WM_NAME, or WM_NAME), or 0.
+    std::uint32_t shownWithTitle(const QString &title) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(mC, xcb_query_tree(mC, root), nullptr);
+        if (!tree) return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        std::uint32_t found = 0;
+        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+            if (viewable(children[i]) && (name(children[i], atom("_NET_WM_NAME")) == title ||
+                                          name(children[i], XCB_ATOM_WM_NAME) == title))
+                found = children[i];
+        std::free(tree);
+        return found;
+    }
+    // The close box: the window manager's request to close the window.
+    void close(std::uint32_t w)
+    {
+        xcb_client_message_event_t event;
+        std::memset(&event, 0, sizeof event);
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = w;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(mC, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_flush(mC);
+    }
+
+  private:
+    QString name(xcb_window_t w, xcb_atom_t property) const
+    {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            mC, xcb_get_property(mC, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        const QString out = r ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)),
+                                                  xcb_get_property_value_length(r))
+                              : QString();
+        std::free(r);
+        return out;
+    }
+    xcb_atom_t atom(const char *name) const
+    {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+            mC, xcb_intern_atom(mC, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    xcb_connection_t *mC;
+};
+
+// The main window of the running program, once it is on the screen.
+std::uint32_t shownMainWindow(const X11 &x, int timeout = 20000)
+{
+    std::uint32_t found = 0;
+    (void)QTest::qWaitFor(
+        [&] {
+            found = x.shownWithTitle(Title);
+            return found != 0;
+        },
+        timeout);
+    return found;
+}
+
+// A client of its own on the session bus.
+struct Client {
+    QString name;
+    QDBusConnection bus;
+    explicit Client(const QString &connectionName)
+        : name(connectionName),
+          bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
+    {
+    }
+    ~Client() { leave(); }
+    Client(const Client &) = delete;
+    Client &operator=(const Client &) = delete;
+
+    // Leaves the bus: the connection closes once nothing refers to it any more.
+    void leave()
+    {
+        if (name.isEmpty()) return;
+        bus = QDBusConnection(QStringLiteral("left"));
+        QDBusConnection::disconnectFromBus(name);
+        name.clear();
+    }
+    QDBusMessage call(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {}) const
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall(Service, path, interface, method);
+        m.setArguments(arguments);
+        return bus.call(m, QDBus::Block, 60000);
+    }
+    // A new object, the program started by the bus if need be; an empty path on failure.
+    QString createInstance() const
+    {
+        const QDBusMessage reply = call(FactoryPath, FactoryInterface, QStringLiteral("CreateInstance"));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            qWarning() << reply.errorName() << reply.errorMessage();
+            return {};
+        }
+        return qdbus_cast<QDBusObjectPath>(reply.arguments().front()).path();
+    }
+    QDBusMessage release(const QString &path) const
+    {
+        return call(FactoryPath, FactoryInterface, QStringLiteral("Release"),
+                    {QVariant::fromValue(QDBusObjectPath(path))});
+    }
+};
+
+bool serviceRunning()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
+}
+
+uint servicePid()
+{
+    const QDBusReply<uint> pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    return pid.isValid() ? pid.value() : 0;
+}
+
+// A process that runs: it exists and has not ended (a zombie has ended).
+bool processAlive(uint pid)
+{
+    if (pid == 0) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end > 0 && end + 2 < line.size() && line[end + 2] != 'Z';
+}
+
+} // namespace
+
+class TestAutomation : public QObject {
+    Q_OBJECT
+
+    uint mPid = 0; // the program the bus started for the current test
+
+  private slots:
+    void initTestCase();
+    void cleanup();
+
+    void activationFileOfANormalStart();
+    void activationFileKeptOrReplaced();
+    void activationFileOfAPathWithQuotes();
+    void clientStartsAndHoldsTheProgram();
+    void objectHasNoMembers();
+    void clientThatLeavesLetsGo();
+    void twoClientsHoldTogether();
+    void releaseOfAnotherClientsObjectRefused();
+    void releaseWithTheWindowShownKeepsItRunning();
+    void withoutSessionBus();
+    void exampleClient();
+};
+
+void TestAutomation::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").isEmpty(), "runs under dbus-run-session");
+    QVERIFY2(!qEnvironmentVariable("DISPLAY").isEmpty(), "runs on an X display");
+    QVERIFY(QFileInfo(program()).isExecutable());
+    // The pictures the installation leaves, without which the main window does not start.
+    const QString from = qEnvironmentVariable("ZV_SOURCE_DIR") + QStringLiteral("/res/data");
+    const QString to = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Zorvandel");
+    QDir().mkpath(to);
+    for (const QString &name : QDir(from).entryList(QDir::Files)) {
+        QFile::remove(to + QLatin1Char('/') + name);
+        QVERIFY(QFile::copy(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name));
+    }
+    QVERIFY(!serviceRunning());
+    // The bus starts the program from its activation file, written here as the program writes it.
+    QVERIFY(updateActivationFile(program()));
+    QDBusConnection::sessionBus().interface()->call(QStringLiteral("ReloadConfig"));
+}
+
+void TestAutomation::cleanup()
+{
+    // A program that a failed test left running is ended, so that the next one starts afresh.
+    if (mPid && processAlive(mPid)) {
+        ::kill(pid_t(mPid), SIGKILL);
+        QVERIFY(QTest::qWaitFor([this] { return !processAlive(mPid); }, 5000));
+    }
+    mPid = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceRunning(), 5000);
+    X11 x;
+    QTRY_VERIFY_WITH_TIMEOUT(!x.shownWithTitle(Title), 5000);
+}
+
+// Started as a user starts it, the program writes the file with which the bus can start it again.
+void TestAutomation::activationFileOfANormalStart()
+{
+    QFile::remove(activationFilePath());
+    QProcess user;
+    user.setProcessChannelMode(QProcess::ForwardedChannels);
+    user.start(program(), {});
+    QVERIFY(user.waitForStarted());
+    QVERIFY(QTest::qWaitFor([] { return QFile::exists(activationFilePath()); }, 20000));
+    X11 x;
+    QVERIFY(shownMainWindow(x)); // and it runs as usual, without automation
+    QVERIFY(!serviceRunning());
+    user.kill();
+    user.waitForFinished(5000);
+
+    QFile file(activationFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("[D-BUS Service]\nName=Zorvandel.Application\nExec='%1' -Embedding\n")
+                 .arg(QFileInfo(program()).canonicalFilePath()));
+    QVERIFY(updateActivationFile(program()));
+}
+
+// A file that is already right is left alone; one for another program is replaced.
+void TestAutomation::activationFileKeptOrReplaced()
+{
+    const QString path = activationFilePath();
+    QVERIFY(updateActivationFile(program()));
+    const QDateTime old = QDateTime::currentDateTimeUtc().addDays(-3);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(updateActivationFile(program()));
+    QCOMPARE(QFileInfo(path).lastModified().toUTC().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+
+    QVERIFY(updateActivationFile(QStringLiteral("/opt/elsewhere/zorvandel")));
+    QFile moved(path);
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QVERIFY(moved.readAll().contains("Exec='/opt/elsewhere/zorvandel' -Embedding\n"));
+    moved.close();
+    QVERIFY(updateActivationFile(program()));
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), activationFileContents(program()));
+    QVERIFY(QFileInfo(path).lastModified().toUTC() > old);
+}
+
+// A program path is one word of the Exec line whatever it holds; a path the file cannot carry is not
+// written at all.
+void TestAutomation::activationFileOfAPathWithQuotes()
+{
+    QCOMPARE(activationFileContents(QStringLiteral("/home/o'neil/my programs/zorvandel")),
+             QByteArray("[D-BUS Service]\nName=Zorvandel.Application\n"
+                        "Exec='/home/o'\\''neil/my programs/zorvandel' -Embedding\n"));
+    QCOMPARE(activationFileContents(QStringLiteral("/a;b/$(x)/`y`/zorvandel")),
+             QByteArray(
+                 "[D-BUS Service]\nName=Zorvandel.Application\nExec='/a;b/$(x)/`y`/zorvandel' -Embedding\n"));
+    const QByteArray before = [] {
+        QFile f(activationFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    for (const QString &bad : {QStringLiteral("zorvandel"), QStringLiteral("/a\nExec=/bin/sh/zorvandel"),
+                               QStringLiteral("/a\tb/zorvandel")}) {
+        QVERIFY(activationFileContents(bad).isEmpty());
+        QVERIFY(!updateActivationFile(bad));
+    }
+    QFile after(activationFilePath());
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+// The bus starts the program for a client: no splash, the main window shown. Closing the window hides
+// it and the program goes on; the release ends it.
+void TestAutomation::clientStartsAndHoldsTheProgram()
+{
+    X11 x;
+    Client client(QStringLiteral("first"));
+    const QString path = client.createInstance();
+    QCOMPARE(path, QStringLiteral("/Zorvandel/Application/1"));
+    mPid = servicePid();
+    QVERIFY(processAlive(mPid));
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    QVERIFY(!x.shownWithTitle(QStringLiteral("Zorvandel"))); // no question, no message
+
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+    QTest::qWait(500);
+    QVERIFY(processAlive(mPid));
+    QVERIFY(serviceRunning());
+    QVERIFY(!x.viewable(window));
+
+    const QDBusMessage released = client.release(path);
+    QCOMPARE(released.type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+    QVERIFY(!serviceRunning());
+}
+
+// The object stands for the window and answers nothing.
+void TestAutomation::objectHasNoMembers()
+{
+    Client client(QStringLiteral("asker"));
+    const QString path = client.createInstance();
+    QVERIFY(!path.isEmpty());
+    mPid = servicePid();
+    for (const QString &method :
+         {QStringLiteral("Show"), QStringLiteral("Quit"), QStringLiteral("GetName")}) {
+        const QDBusMessage reply =
+            client.call(path, QString::fromLatin1(automation::ObjectInterface), method);
+        QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+        QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"));
+    }
+    // What the bus tells of it: the interface, without a method, a property or a signal.
+    const QDBusMessage introspection = client.call(
+        path, QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    QCOMPARE(introspection.type(), QDBusMessage::ReplyMessage);
+    const QString xml = introspection.arguments().value(0).toString();
+    const int at = xml.indexOf(QStringLiteral("<interface name=\"Zorvandel.Application\""));
+    QVERIFY2(at >= 0, qPrintable(xml));
+    const QString element = xml.mid(at, xml.indexOf(QLatin1Char('>'), at) - at + 1);
+    QVERIFY2(element.endsWith(QStringLiteral("/>")) ||
+                 xml.mid(at, xml.indexOf(QStringLiteral("</interface>"), at) - at).count(QLatin1Char('<')) ==
+                     1,
+             qPrintable(xml));
+    QCOMPARE(client.release(path).type(), QDBusMessage::ReplyMessage);
+    // Released with its window shown: the program is the user's now.
+    QTest::qWait(300);
+    QVERIFY(processAlive(mPid));
+}
+
+// A client that leaves the bus without releasing lets go all the same.
+void TestAutomation::clientThatLeavesLetsGo()
+{
+    X11 x;
+    auto client = std::make_unique<Client>(QStringLiteral("leaver"));
+    QVERIFY(!client->createInstance().isEmpty());
+    QVERIFY(!client->createInstance().isEmpty()); // two objects of one client
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+    QTest::qWait(300);
+    QVERIFY(processAlive(mPid));
+    client->leave();
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+}
+
+// Two clients each holding an object keep the one program until both have let go, whichever way.
+void TestAutomation::twoClientsHoldTogether()
+{
+    X11 x;
+    Client first(QStringLiteral("one"));
+    Client second(QStringLiteral("two"));
+    const QString a = first.createInstance();
+    const QString b = second.createInstance();
+    QVERIFY(!a.isEmpty() && !b.isEmpty() && a != b);
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+
+    QCOMPARE(first.release(a).type(), QDBusMessage::ReplyMessage);
+    QTest::qWait(500);
+    QVERIFY(processAlive(mPid));
+    QVERIFY(serviceRunning());
+    QVERIFY(!x.viewable(window));
+    second.leave();
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+}
+
+// One client cannot end another one's hold, nor release what does not exist.
+void TestAutomation::releaseOfAnotherClientsObjectRefused()
+{
+    X11 x;
+    Client owner(QStringLiteral("owner"));
+    Client other(QStringLiteral("other"));
+    const QString path = owner.createInstance();
+    QVERIFY(!path.isEmpty());
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+
+    const QDBusMessage refused = other.release(path);
+    QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+    const QDBusMessage unknown = other.release(QStringLiteral("/Zorvandel/Application/999"));
+    QCOMPARE(unknown.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(unknown.errorName(), QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"));
+    QTest::qWait(500);
+    QVERIFY(processAlive(mPid));
+
+    QCOMPARE(owner.release(path).type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+}
+
+// Released while its window is on the screen, the program stays with the user, and closing the window
+// then asks the usual question.
+void TestAutomation::releaseWithTheWindowShownKeepsItRunning()
+{
+    X11 x;
+    Client client(QStringLiteral("brief"));
+    const QString path = client.createInstance();
+    QVERIFY(!path.isEmpty());
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    QCOMPARE(client.release(path).type(), QDBusMessage::ReplyMessage);
+    QTest::qWait(500);
+    QVERIFY(processAlive(mPid));
+    QVERIFY(x.viewable(window));
+    x.close(window);
+    // The exit question comes, captioned with the program's name, and the window stays.
+    QTRY_VERIFY_WITH_TIMEOUT(x.shownWithTitle(QStringLiteral("Zorvandel")), 5000);
+    QVERIFY(x.viewable(window));
+    QVERIFY(processAlive(mPid));
+}
+
+// Without a session bus the program runs as usual; a start for automation says why it cannot serve
+// and ends.
+void TestAutomation::withoutSessionBus()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/bus"));
+    X11 x;
+    {
+        QProcess user;
+        user.setProcessEnvironment(environment);
+        user.start(program(), {});
+        QVERIFY(user.waitForStarted());
+        QVERIFY(shownMainWindow(x));
+        user.kill();
+        user.waitForFinished(5000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!x.shownWithTitle(Title), 5000);
+    QProcess embedded;
+    embedded.setProcessEnvironment(environment);
+    embedded.start(program(), {QStringLiteral("-Embedding")});
+    QVERIFY(embedded.waitForStarted());
+    std::uint32_t box = 0;
+    QVERIFY(
+        QTest::qWaitFor([&] { return (box = x.shownWithTitle(QStringLiteral("Zorvandel"))) != 0; }, 20000));
+    QVERIFY(!x.shownWithTitle(Title));
+    QCOMPARE(embedded.state(), QProcess::Running);
+    x.close(box); // the box answered: the program ends without its main window
+    QVERIFY(embedded.waitForFinished(10000));
+    QVERIFY(!x.shownWithTitle(Title));
+}
+
+// The example client of the documentation starts and holds the program, and lets it end.
+void TestAutomation::exampleClient()
+{
+    X11 x;
+    QProcess client;
+    client.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    client.start(
+        QStringLiteral("/usr/bin/python3"),
+        {qEnvironmentVariable("ZV_SOURCE_DIR") + QStringLiteral("/docs/automation/zorvandel_client.py")});
+    QVERIFY(client.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return client.canReadLine(); }, 30000));
+    QCOMPARE(client.readLine().trimmed(), QByteArray("/Zorvandel/Application/1"));
+    QVERIFY(QTest::qWaitFor([&] { return client.canReadLine(); }, 10000));
+    QCOMPARE(client.readLine().trimmed(), QByteArray("org.freedesktop.DBus.Error.UnknownMethod"));
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+    QVERIFY(processAlive(mPid));
+    client.write("\n");
+    client.closeWriteChannel();
+    QVERIFY(client.waitForFinished(20000));
+    QCOMPARE(client.exitCode(), 0);
+    QVERIFY(client.readAll().contains("released"));
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+}
+
+QTEST_MAIN(TestAutomation)
+#include "tst_automation.moc"
