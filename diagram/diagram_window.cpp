@@ -470,10 +470,12 @@ void DiagramWindow::mousePressEvent(QMouseEvent *event)
 
 bool DiagramWindow::event(QEvent *event)
 {
-    // A press on the frame (moving the window by its caption) repaints the whole window.
+    // A press on the frame (moving the window by its caption) repaints the whole window. Where the
+    // window manager keeps that press to itself, the move it makes stands for it.
     if (event->type() == QEvent::NonClientAreaMouseButtonPress &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         update();
+    if (event->type() == QEvent::Move && isVisible()) update();
     return TemplateDialog::event(event);
 }
 

@@ -467,6 +467,12 @@ class TestDiagramWindow : public QObject {
         QMenuBar *bar = window->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, bar->height() / 2));
         QTRY_COMPARE(window->shownNumber(), 0);
+
+        // So does moving the window by its caption.
+        hover(*window, cellCentre(5));
+        QCOMPARE(window->shownNumber(), 5);
+        window->move(window->pos() + QPoint(7, 5));
+        QTRY_COMPARE(window->shownNumber(), 0);
     }
 
     void closes_data()
