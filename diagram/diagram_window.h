@@ -10,14 +10,16 @@
 //
 // The temporary window of the HTML export:
 //     auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner);
-//     window->setWindowTitle(toQString(fullName + " (dočasné okno pro tvorbu bitmapy)"));
+//     window->setWindowTitle(toQString(fullName) + QString::fromUtf8(" (dočasné okno pro tvorbu bitmapy)"));
 //     window->paintNow();        // shows it and paints at once, also offscreen and before the window
 //                                // system has exposed it; returns when the file has been written
 //     if (window->bitmapState() == DiagramWindow::BitmapState::Written) ... copy dataFolder()/zvdiagram.bmp
 // The window has then asked to be closed; it closes and deletes itself when control returns to the
 // event loop, so keep no pointer to it past that (a QPointer tells). stats() is valid from the
 // constructor on. A name without a countable letter writes no file: paintNow() hides the window, shows
-// the empty-diagram message and closes it.
+// the empty-diagram message and closes it. A file that cannot be written is told in a box that names it
+// and leaves bitmapState() Failed; the data folder may then still hold an older window's picture, so look
+// at the state before copying the file.
 #include "diagram/model/diagram_stats.h"
 #include "diagram/model/diagram_tables.h"
 #include "platform/dialog_template.h"
