@@ -145,17 +145,34 @@ bool activateX11Window(std::uint32_t w)
     const uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(x.c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
 
+    // The window's pop-ups (an open message box, a modal dialog) stay above it; the topmost of them
+    // is the one that gets the focus, as the window's last active pop-up would.
+    xcb_window_t popup = w;
+    for (xcb_window_t child : x.children(x.root)) {
+        const QByteArray owner = x.property(child, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+        xcb_window_t ownerId = 0;
+        if (owner.size() >= 4) std::memcpy(&ownerId, owner.constData(), 4);
+        if (ownerId != w || child == w) continue;
+        xcb_get_window_attributes_reply_t *a =
+            xcb_get_window_attributes_reply(x.c, xcb_get_window_attributes(x.c, child), nullptr);
+        const bool shown = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(a);
+        if (!shown) continue;
+        xcb_configure_window(x.c, child, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        popup = child;
+    }
+
     // EWMH: ask the window manager to activate it (source 2: on the user's behalf).
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = w;
+    message.window = popup;
     message.type = x.atom("_NET_ACTIVE_WINDOW");
     message.data.data32[0] = 2;
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x.c, 0, x.root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
-    xcb_set_input_focus(x.c, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
+    xcb_set_input_focus(x.c, XCB_INPUT_FOCUS_POINTER_ROOT, popup, XCB_CURRENT_TIME);
     xcb_flush(x.c);
     // A round trip, so that everything has reached the server before the caller goes on.
     std::free(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr));

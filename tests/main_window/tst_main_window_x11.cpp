@@ -4,6 +4,7 @@
 #include "main_window_fixture.h"
 #include "platform/top_level_window.h"
 
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -136,6 +137,7 @@ class TestMainWindowX11 : public QObject {
     }
 
     void secondStartBringsTheFirstToTheFront();
+    void popupStaysAboveItsWindow();
     void splashShowsForThreeSeconds();
     void automationStartShowsNoSplash();
     void automationStartWithoutBusSaysSo();
@@ -178,6 +180,35 @@ void TestMainWindowX11::secondStartBringsTheFirstToTheFront()
     QCOMPARE(third.process.exitCode(), 0);
     QTRY_VERIFY(x.viewable(window));
     QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+void TestMainWindowX11::popupStaysAboveItsWindow()
+{
+    // A window of this process with an open dialog, both covered by a third window.
+    X11 x;
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Zorvandel v1.0 (popup)"));
+    main.setGeometry(100, 100, 400, 300);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QDialog popup(&main);
+    popup.setGeometry(150, 150, 200, 100);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QWidget cover;
+    cover.setGeometry(0, 0, 1024, 768);
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    const auto mainId = std::uint32_t(main.winId());
+    const auto popupId = std::uint32_t(popup.winId());
+    const auto coverId = std::uint32_t(cover.winId());
+    QTRY_VERIFY(x.position(coverId) > x.position(popupId));
+
+    const zv::TopLevelWindow found = zv::findTopLevelWindow(main.windowTitle());
+    QCOMPARE(found.xid, mainId);
+    QVERIFY(zv::activateWindow(found));
+    QTRY_VERIFY(x.position(mainId) > x.position(coverId));
+    QVERIFY(x.position(popupId) > x.position(mainId));
 }
 
 void TestMainWindowX11::splashShowsForThreeSeconds()
