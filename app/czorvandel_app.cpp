@@ -49,7 +49,7 @@ int CZorvandelApp::initInstance(const QStringList &arguments)
 
     // 3. The command line.
     mCommandLine = CommandLineInfo::parse(arguments);
-    SplashWindow::enableSplash(mCommandLine.showSplash);
+    SplashWindow::enableSplash(mCommandLine.showSplash && mSplashAllowed);
 
     // 4. The session bus carries automation. Without it the program still runs, without automation;
     // a start by an automation client has nothing to serve and ends.
