@@ -270,6 +270,8 @@ void DiagramWindow::runPaintSteps()
             }
         }
         mShownNumber = 0;
+        // The labels left the background transparent: the gaps of the dotted links show what lies below.
+        dc.setBackgroundMode(BackgroundMode::Transparent);
         for (const DiagramLink &link : DiagramLinkTable)
             if (linkVisible(mStats, mMode, link)) drawLink(dc, link);
     }

@@ -350,8 +350,10 @@ class TestDiagramWindow : public QObject {
         QVERIFY(count(f, Yellow, betweenFourAndFive) > 20);
         QCOMPARE(count(m, Green, grid), 0);
         QCOMPARE(count(m, Yellow, betweenFourAndFive), 0);
-        // The dotted diagonal 2-4 stays: three grey pixels, three gaps.
+        // The dotted diagonal 2-4 stays: three grey pixels, three gaps that show the grid's grey.
         QVERIFY(count(m, DottedGrey, QRect(100, 230, 70, 70)) > 20);
+        QVERIFY(count(m, Grey70, QRect(100, 230, 70, 70)) > 20);
+        QCOMPARE(count(m, rgb(255, 255, 255), QRect(100, 230, 70, 70)), 0);
         QCOMPARE(count(m, DottedGrey, QRect(100, 230, 70, 70)),
                  count(f, DottedGrey, QRect(100, 230, 70, 70)));
     }
