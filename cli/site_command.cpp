@@ -28,7 +28,7 @@ class QuietSite : public SiteProgress {
     }
 
   private:
-    DiagramStep mDiagram = batchDiagramStep();
+    PictureStep mDiagram = batchDiagramStep();
 };
 
 // One person's six fields through the checks of "&Přidat ->": its list line, or the words of the

@@ -28,14 +28,13 @@ DiagramStep diagramWindowStep(QWidget *owner)
     };
 }
 
-DiagramStep batchDiagramStep()
+PictureStep batchDiagramStep()
 {
     // Every window allocates and frees pictures of several hundred kilobytes. Handed back to the
     // system at each free, they are faulted in afresh for the next window; a batch keeps them.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    return [window = diagramWindowStep(nullptr)](const std::string &fullName,
-                                                 const std::string &birthDateText) {
+    return [](const std::string &fullName, const std::string &birthDateText, const QString &pictureFile) {
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
             std::fprintf(stderr,
@@ -43,7 +42,15 @@ DiagramStep batchDiagramStep()
                          "diagram jména\n");
             return counted;
         }
-        const DiagramStats stats = window(fullName, birthDateText);
+        auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, nullptr);
+        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(" (dočasné okno pro tvorbu bitmapy)")));
+        // The picture goes beside the page at once: a batch does not pass each one through the data
+        // folder, where every person would replace the last one's file.
+        window->setBitmapPath(pictureFile);
+        const DiagramStats stats = window->stats();
+        const QPointer<DiagramWindow> guard(window);
+        window->paintNow();
+        if (guard) guard->close();
         // No event loop runs here. What the window posted is handled now, and the closed window is
         // deleted, so that neither piles up from one person to the next.
         QCoreApplication::sendPostedEvents();

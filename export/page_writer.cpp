@@ -297,7 +297,10 @@ void setExportPauseHook(std::function<void(int)> hook)
     pauseHook() = std::move(hook);
 }
 
-PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress)
+namespace {
+
+PageResult writePageWith(const PageJob &job, const DiagramStep &diagram, const PictureStep &picture,
+                         PageProgress &progress)
 {
     PageData page = job.page;
     PageResult result;
@@ -336,16 +339,20 @@ PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgres
 
     // Step 4: the diagram window writes "zvdiagram.bmp" into the data folder.
     progress.stepText(QStringLiteral("Vytváření diagramu jména ..."));
-    const DiagramStats stats = diagram ? diagram(page.fullName, page.birthDateText) : DiagramStats{};
+    const QString pictureFile = result.pageFolder + QStringLiteral("/zvdiagram.bmp");
+    DiagramStats stats;
+    if (picture)
+        stats = picture(page.fullName, page.birthDateText, pictureFile);
+    else if (diagram)
+        stats = diagram(page.fullName, page.birthDateText);
     progress.progress(30);
 
     // Step 5: its copy beside the page. A name without a single letter makes no picture, and the
     // file in the data folder is then another person's: it is not copied.
     progress.stepText(QStringLiteral("Tvoří se bitmapový obrázek..."));
     enterDataFolder();
-    if (stats.total > 0)
-        copyFileOver(dataFolder() + QStringLiteral("/zvdiagram.bmp"),
-                     result.pageFolder + QStringLiteral("/zvdiagram.bmp"));
+    if (!picture && stats.total > 0)
+        copyFileOver(dataFolder() + QStringLiteral("/zvdiagram.bmp"), pictureFile);
     progress.progress(40);
 
     progress.stepText(QStringLiteral("Výpočet čísel..."));
@@ -378,6 +385,18 @@ PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgres
     progress.progress(100);
     result.ok = true;
     return result;
+}
+
+} // namespace
+
+PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress)
+{
+    return writePageWith(job, diagram, {}, progress);
+}
+
+PageResult writePage(const PageJob &job, const PictureStep &picture, PageProgress &progress)
+{
+    return writePageWith(job, {}, picture, progress);
 }
 
 } // namespace zv

@@ -69,6 +69,12 @@ struct PageResult {
 
 PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress);
 
+// A diagram step that writes the picture straight to the file beside the page, instead of the data
+// folder's "zvdiagram.bmp" that the page then copies: for a batch, which writes each picture once.
+using PictureStep = std::function<DiagramStats(const std::string &fullName, const std::string &birthDateText,
+                                               const QString &pictureFile)>;
+PageResult writePage(const PageJob &job, const PictureStep &picture, PageProgress &progress);
+
 // CopyFile with overwriting: a source that cannot be read leaves the target alone; nothing is reported.
 void copyFileOver(const QString &from, const QString &to);
 

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 
@@ -79,10 +80,11 @@ class TestCliExport : public QObject {
                                  "5",
                                  {0, 3, 1, 0, 1, 2, 1, 0, 0, 0},
                                  {"", "37.5", "12.5", "0.0", "12.5", "25.0", "12.5", "0.0", "0.0", "0.0"}}));
-        // The diagram window's picture, copied from the data folder.
+        // The diagram window's picture: a BMP of the 406 x 405 pixels the window's first paint captures.
         const QByteArray picture = readFile(install.path() + "/Html/Jan  Novák/zvdiagram.bmp");
         QVERIFY(picture.startsWith("BM"));
-        QCOMPARE(picture, readFile(dataFolder() + "/zvdiagram.bmp"));
+        QCOMPARE(qFromLittleEndian<qint32>(picture.constData() + 18), 406);
+        QCOMPARE(qFromLittleEndian<qint32>(picture.constData() + 22), 405);
     }
 
     // A name without a single letter makes no picture: the one in the data folder is another
