@@ -162,8 +162,10 @@ class TestCliDiagram : public QObject {
     {
         QFETCH(QStringList, arguments);
         QTemporaryDir dir;
+        const QString start = QDir::currentPath();
         QDir::setCurrent(dir.path());
         const Run run = cli(arguments);
+        QDir::setCurrent(start);
         QCOMPARE(run.status, 64);
         QVERIFY(!run.err.isEmpty());
         QVERIFY(!QFile::exists(dir.filePath("x.bmp")));
