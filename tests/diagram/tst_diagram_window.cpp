@@ -755,6 +755,34 @@ class TestDiagramWindow : public QObject {
         QVERIFY(!QFile::exists(path));
     }
 
+    void centredOverItsOwner()
+    {
+        QWidget owner;
+        owner.setGeometry(100, 80, 800, 600);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QPointer<DiagramWindow> window = new DiagramWindow("an", "", DiagramMode::Full, false, &owner);
+        const QRect frame = owner.frameGeometry();
+        QCOMPARE(window->pos(), QPoint(frame.x() + (frame.width() - window->width()) / 2,
+                                       frame.y() + (frame.height() - window->height()) / 2));
+        delete window.data();
+
+        // Hidden, the owner gives way to the screen's work area; near its edge, the window stays inside.
+        const QRect area = owner.screen()->availableGeometry();
+        owner.hide();
+        window = new DiagramWindow("an", "", DiagramMode::Full, false, &owner);
+        QCOMPARE(window->pos(), QPoint(area.x() + (area.width() - window->width()) / 2,
+                                       area.y() + (area.height() - window->height()) / 2));
+        delete window.data();
+        owner.setGeometry(area.right() - 100, area.bottom() - 100, 200, 150);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        window = new DiagramWindow("an", "", DiagramMode::Full, false, &owner);
+        QCOMPARE(window->pos(), QPoint(area.x() + area.width() - window->width(),
+                                       area.y() + area.height() - window->height()));
+        delete window.data();
+    }
+
     void openingRefusesWithoutAName_data()
     {
         QTest::addColumn<int>("mode");
