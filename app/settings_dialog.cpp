@@ -43,12 +43,15 @@ SettingsDialog::SettingsDialog(CZorvandelDlg &owner, std::int32_t initialGradien
     : TemplateDialog(settingsDialogTemplate(), &owner, settingsControls()), mOwner(owner),
       mInitialGradient(initialGradient), mInitialSolid(initialSolid), mInitialRemember(initialRemember)
 {
-    // White text on black, for the dialog and every control in it.
+    // White text on black, for the dialog and every control in it. The boxes of the check boxes
+    // themselves stay as the system draws them: white, with a black check mark.
     QPalette black = palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         black.setColor(role, Qt::black);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
         black.setColor(role, Qt::white);
+    black.setColor(QPalette::Base, Qt::white);
+    black.setColor(QPalette::Text, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
 

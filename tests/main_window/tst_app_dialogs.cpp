@@ -125,6 +125,8 @@ void TestAppDialogs::settingsTemplate()
     // White text on black.
     QCOMPARE(dialog.palette().color(QPalette::Window), QColor(0, 0, 0));
     QCOMPARE(dialog.palette().color(QPalette::WindowText), QColor(255, 255, 255));
+    // The check boxes' own squares stay white, so that an unticked box can be seen on the black.
+    QCOMPARE(box(dialog, Solid)->palette().color(QPalette::Base), QColor(255, 255, 255));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QImage image = dialog.grab().toImage();
