@@ -481,6 +481,7 @@ class TestDiagramWindow : public QObject {
     {
         QTest::addColumn<QString>("how");
         QTest::newRow("right click") << "right click";
+        QTest::newRow("right click on the pie") << "right click on the pie";
         QTest::newRow("Escape") << "Escape";
         QTest::newRow("Enter") << "Enter";
         QTest::newRow("Konec") << "Konec";
@@ -493,7 +494,12 @@ class TestDiagramWindow : public QObject {
         QVERIFY(window);
         if (how == "right click")
             QTest::mouseClick(window, Qt::RightButton, {}, widgetPoint(*window, QPoint(60, 60)));
-        else if (how == "Escape")
+        else if (how == "right click on the pie") {
+            // The pie and its caption are only pictures: the mouse over them is the window's.
+            const QPoint pie = widgetPoint(*window, QPoint(470, 350));
+            QCOMPARE(window->childAt(pie), nullptr);
+            QTest::mouseClick(window, Qt::RightButton, {}, pie);
+        } else if (how == "Escape")
             QTest::keyClick(window, Qt::Key_Escape);
         else if (how == "Enter")
             QTest::keyClick(window, Qt::Key_Return);
