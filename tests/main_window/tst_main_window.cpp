@@ -102,6 +102,8 @@ class TestMainWindow : public QObject {
     void laterPaintsWriteMaxOnly();
     void storedFlagsRewritten_data();
     void storedFlagsRewritten();
+    void markerValuesTakenAsMissing_data();
+    void markerValuesTakenAsMissing();
     void backgroundModes_data();
     void backgroundModes();
     void gradientRows();
@@ -697,6 +699,52 @@ void TestMainWindow::storedFlagsRewritten()
     QCOMPARE(stored->type, std::uint32_t(RegBinary));
     QCOMPARE(stored->data.size(), std::size_t(4));
     QCOMPARE(int(static_cast<unsigned char>(stored->data[0])), rewritten);
+}
+
+void TestMainWindow::markerValuesTakenAsMissing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<std::vector<std::string>>("writes"); // in the order of the start-up
+    QTest::addColumn<bool>("remember");
+    QTest::newRow("Uložitokno 10") << QStringLiteral("Uložitokno") << 10
+                                   << std::vector<std::string>{"write Uložitokno=0", "write Solid=0",
+                                                               "write Gradient=0"}
+                                   << false;
+    // 100 passes the first read (as on), the second read takes it for missing and writes 0, which the
+    // third read finds.
+    QTest::newRow("Uložitokno 100") << QStringLiteral("Uložitokno") << 100
+                                    << std::vector<std::string>{"write Solid=0", "write Gradient=0",
+                                                                "write Uložitokno=0"}
+                                    << false;
+    QTest::newRow("Uložitokno 1") << QStringLiteral("Uložitokno") << 1
+                                  << std::vector<std::string>{"write Solid=0", "write Gradient=0"} << true;
+    QTest::newRow("Solid 10000") << QStringLiteral("Solid") << 10000
+                                 << std::vector<std::string>{"write Uložitokno=0", "write Solid=0",
+                                                             "write Gradient=0"}
+                                 << false;
+    QTest::newRow("Gradient 20000") << QStringLiteral("Gradient") << 20000
+                                    << std::vector<std::string>{"write Uložitokno=0", "write Solid=0",
+                                                                "write Gradient=0"}
+                                    << false;
+}
+
+void TestMainWindow::markerValuesTakenAsMissing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, stored);
+    QFETCH(std::vector<std::string>, writes);
+    Desktop desktop;
+    Window w;
+    w.registry.storeInteger(name.toUtf8().constData(), stored);
+    w.create();
+    std::vector<std::string> written;
+    for (const std::string &line : w.registry.take())
+        if (line.rfind("write", 0) == 0) written.push_back(line);
+    QCOMPARE(written, writes);
+    QTEST(w.dlg->rememberPlacement(), "remember");
+    QVERIFY(!w.dlg->gradientFlag());
+    QVERIFY(!w.dlg->solidFlag());
 }
 
 void TestMainWindow::backgroundModes_data()
