@@ -1,0 +1,387 @@
+// The program as a user gets it: scripts/install into an empty home, the program started from the
+// Exec line of its desktop entry on an X display, a page exported from its menu and opened in Chromium,
+// and scripts/uninstall, which leaves only what the user made. Runs under dbus-run-session and
+// xvfb-run; the slots run in order, each on what the one before left.
+#include "../export/headless_chromium.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The arguments of a desktop entry's Exec value: the string escapes of the file, then the quoting of
+// the command line, then %% for a percent sign; field codes such as %f are dropped.
+QStringList execArguments(const QString &value)
+{
+    QString unescaped;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const QChar c = value[++i];
+            unescaped += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c;
+        } else {
+            unescaped += value[i];
+        }
+    }
+    QStringList arguments;
+    QString current;
+    bool quoted = false;
+    bool any = false;
+    for (int i = 0; i < unescaped.size(); ++i) {
+        const QChar c = unescaped[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < unescaped.size())
+                current += unescaped[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                current += c;
+        } else if (c == '"') {
+            quoted = any = true;
+        } else if (c == ' ') {
+            if (any) arguments << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any) arguments << current;
+    QStringList result;
+    for (const QString &a : std::as_const(arguments)) {
+        if (a.size() == 2 && a[0] == '%' && a != "%%") continue;
+        result << QString(a).replace("%%", "%");
+    }
+    return result;
+}
+
+QString entryValue(const QString &entryFile, const QString &key)
+{
+    QFile f(entryFile);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key.toUtf8() + '=')) return QString::fromUtf8(line.mid(key.size() + 1));
+    return QString();
+}
+
+// Caches, the session's run folder and what the browser the page was opened in keeps for itself.
+bool notOurs(const QString &path)
+{
+    return path.startsWith(".cache") || path.startsWith("run") || path.startsWith(".config/chromium");
+}
+
+// Every file and folder below a folder, relative to it.
+QStringList treeOf(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class TestDesktopInstall : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir mHome;
+    QString mPrefix;
+    QProcessEnvironment mEnvironment;
+    QProcess mProgram;
+    QString mWindowId;
+
+    QString dataHome() const { return mHome.path() + "/.local/share"; }
+    QString entryFile() const { return dataHome() + "/applications/cz.zorvandel.Zorvandel.desktop"; }
+    QString pageFile() const { return mPrefix + "/Html/Jan  Novák/Jan  Novák.htm"; }
+
+    Run run(const QString &program, const QStringList &arguments, int timeoutMs = 120000)
+    {
+        QProcess p;
+        p.setProcessEnvironment(mEnvironment);
+        p.start(program, arguments);
+        Run r;
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            r.err = program + " did not finish";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+    Run script(const QString &name, const QStringList &arguments)
+    {
+        return run(qEnvironmentVariable("ZV_SOURCE_DIR") + "/scripts/" + name, arguments);
+    }
+
+    // The top-level window with this title, as the X server lists it: id, WM_CLASS and size.
+    QRegularExpressionMatch findWindow(const QString &title)
+    {
+        const Run tree = run("xwininfo", {"-root", "-tree"}, 10000);
+        const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
+                                      "\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)\\s+(\\d+)x(\\d+)");
+        return line.match(tree.out);
+    }
+
+    void key(const QStringList &keys)
+    {
+        const Run r =
+            run("xdotool", QStringList{"key", "--window", mWindowId, "--delay", "80"} + keys, 10000);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+    void type(const QString &text)
+    {
+        const Run r = run("xdotool", {"type", "--window", mWindowId, "--delay", "80", text}, 10000);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(mHome.isValid());
+        for (const char *folder : {"/.config", "/.local/share", "/.cache", "/run"})
+            QVERIFY(QDir().mkpath(mHome.path() + folder));
+        QFile::setPermissions(mHome.path() + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mEnvironment = QProcessEnvironment::systemEnvironment();
+        mEnvironment.insert("HOME", mHome.path());
+        mEnvironment.insert("XDG_CONFIG_HOME", mHome.path() + "/.config");
+        mEnvironment.insert("XDG_DATA_HOME", dataHome());
+        mEnvironment.insert("XDG_CACHE_HOME", mHome.path() + "/.cache");
+        mEnvironment.insert("XDG_RUNTIME_DIR", mHome.path() + "/run");
+        mEnvironment.remove("ZV_PREFIX");
+        // A folder name that needs the desktop entry's quoting.
+        mPrefix = mHome.path() + "/Programy/Zorvandel \"1.0\" $HOME";
+    }
+
+    void installIntoAnEmptyHome()
+    {
+        const QString build = qEnvironmentVariable("ZV_BUILD_DIR");
+        Run r = script("install", {"--prefix", mPrefix, build});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out.trimmed(), mPrefix);
+        const QStringList first = treeOf(mHome.path());
+        // A second installation over the first changes nothing.
+        r = script("install", {"--prefix", mPrefix, build});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(treeOf(mHome.path()), first);
+
+        for (const char *file : {"bin/zorvandel", "bin/zorvandel-cli", "bin/zorvandel.html"})
+            QVERIFY2(QFileInfo::exists(mPrefix + "/" + file), file);
+        QVERIFY(QFileInfo(mPrefix + "/bin/zorvandel").isExecutable());
+        for (const char *picture :
+             {"zorvandel plocha.bmp", "zorvandel splash.bmp", "zvpozadi.gif", "zvnadpis.gif"})
+            QVERIFY2(QFileInfo::exists(dataHome() + "/Zorvandel/" + picture), picture);
+        for (const char *size : {"16x16", "24x24", "32x32", "48x48", "256x256"}) {
+            const QImage icon(dataHome() + "/icons/hicolor/" + size + "/apps/zorvandel.png");
+            QCOMPARE(QString("%1x%2").arg(icon.width()).arg(icon.height()), QString(size));
+        }
+        QVERIFY(QFileInfo::exists(dataHome() + "/metainfo/cz.zorvandel.Zorvandel.metainfo.xml"));
+
+        // The settings name the installation folder.
+        QFile registry(mHome.path() + "/.config/Zorvandel/registry.reg");
+        QVERIFY(registry.open(QIODevice::ReadOnly));
+        const QString settings = QString::fromUtf8(registry.readAll());
+        QVERIFY2(
+            settings.contains("\"Umístění instalace\"=\"" + QString(mPrefix).replace("\"", "\\\"") + "\""),
+            qPrintable(settings));
+    }
+
+    void desktopEntryNamesTheInstalledProgram()
+    {
+        const Run valid = run("desktop-file-validate", {entryFile()});
+        QVERIFY2(valid.exitCode == 0, qPrintable(valid.out + valid.err));
+        QCOMPARE(execArguments(entryValue(entryFile(), "Exec")), QStringList{mPrefix + "/bin/zorvandel"});
+        QCOMPARE(entryValue(entryFile(), "TryExec"), mPrefix + "/bin/zorvandel");
+    }
+
+    void helpDocumentShowsItsPictures()
+    {
+        QFile help(mPrefix + "/bin/zorvandel.html");
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(help.readAll());
+        QVERIFY(!text.contains("@HELP_IMAGES@"));
+        const QRegularExpression picture("<img src=\"([^\"]+)\"");
+        int pictures = 0;
+        for (auto it = picture.globalMatch(text); it.hasNext(); ++pictures) {
+            const QString source = it.next().captured(1);
+            const QImage image(QFileInfo(help).absolutePath() + "/" + source);
+            QVERIFY2(!image.isNull(), qPrintable(source + " cannot be shown"));
+        }
+        QVERIFY(pictures >= 6);
+    }
+
+    void startedFromItsDesktopEntry()
+    {
+        QStringList command = execArguments(entryValue(entryFile(), "Exec"));
+        QVERIFY(!command.isEmpty());
+        QProcessEnvironment environment = mEnvironment;
+        // As a Wayland session's launcher starts it: the program chooses X11 (XWayland) by itself.
+        environment.remove("QT_QPA_PLATFORM");
+        environment.insert("WAYLAND_DISPLAY", "wayland-zorvandel-test");
+        mProgram.setProcessEnvironment(environment);
+        mProgram.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        mProgram.start(command.takeFirst(), command);
+        QVERIFY(mProgram.waitForStarted());
+
+        QRegularExpressionMatch window;
+        QTRY_VERIFY_WITH_TIMEOUT((window = findWindow("Zorvandel v1.0")).hasMatch(), 20000);
+        mWindowId = window.captured(1);
+        // The window class is the one the desktop entry names, so that a dock groups the window with it.
+        QCOMPARE(window.captured(2), entryValue(entryFile(), "StartupWMClass"));
+
+        // Its background is the installed picture, stretched over the client area (the splash window
+        // is gone after three seconds).
+        QTest::qWait(3500);
+        QProcess grab;
+        grab.setProcessEnvironment(mEnvironment);
+        grab.start("import", {"-window", mWindowId, "png:-"});
+        QVERIFY(grab.waitForFinished(20000));
+        const QImage screen =
+            QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!screen.isNull());
+        // The menu bar sits above the client area: the picture is found below it.
+        const QImage bmp(dataHome() + "/Zorvandel/zorvandel plocha.bmp");
+        QVERIFY(!bmp.isNull());
+        int compared = 0;
+        int bestEqual = -1;
+        QSet<QRgb> colours;
+        for (int menuBar = 0; menuBar <= 40; ++menuBar) {
+            const QSize client(screen.width(), screen.height() - menuBar);
+            const QImage picture = bmp.scaled(client, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                       .convertToFormat(QImage::Format_RGB32);
+            // Left of the fields and above the clock nothing but the background is drawn.
+            const int columnUnit = client.width() / 7;
+            const int bottom = client.height() - client.height() / 13 - 40;
+            int equal = 0;
+            compared = 0;
+            for (int y = 5; y < bottom; y += 7) {
+                for (int x = 5; x < 3 * columnUnit - 5; x += 7) {
+                    const QColor s(screen.pixel(x, y + menuBar));
+                    const QColor p(picture.pixel(x, y));
+                    colours.insert(s.rgb());
+                    ++compared;
+                    if (qAbs(s.red() - p.red()) + qAbs(s.green() - p.green()) + qAbs(s.blue() - p.blue()) <
+                        24)
+                        ++equal;
+                }
+            }
+            bestEqual = qMax(bestEqual, equal);
+        }
+        QVERIFY(compared > 500);
+        QVERIFY2(bestEqual * 10 >= compared * 9,
+                 qPrintable(QString("%1 of %2 pixels as the picture").arg(bestEqual).arg(compared)));
+        QVERIFY(colours.size() > 20); // a picture, not one of the plain backgrounds
+    }
+
+    void pageExportedFromTheMenuOpensInChromium()
+    {
+        QVERIFY(!mWindowId.isEmpty());
+        run("xdotool", {"mousemove", "--window", mWindowId, "20", "20"}, 10000);
+        run("xdotool", {"windowfocus", "--sync", mWindowId}, 10000);
+        // First name, surname, middle name, day, month, year: the fields' tab order.
+        type("Jan");
+        key({"Tab"});
+        type("Novák");
+        key({"Tab", "Tab"});
+        type("5");
+        key({"Tab"});
+        type("12");
+        key({"Tab"});
+        type("1970");
+        key({"alt+h"});
+        key({"s"});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(pageFile()) &&
+                QFileInfo::exists(QFileInfo(pageFile()).absolutePath() + "/zvdiagram.bmp"),
+            20000);
+        QTest::qWait(1000); // the last step of the page writer and its close
+
+        QTemporaryDir profile;
+        HeadlessChromium browser;
+        const QString error = browser.start(profile.path());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(browser.open(QUrl::fromLocalFile(pageFile()).toString(QUrl::FullyEncoded)),
+                 qPrintable(browser.lastError()));
+        QCOMPARE(browser.evaluate("document.title").toString(),
+                 QString("Charakteristika jména Jan Novák, datum narození: 5.12.1970"));
+        const QVariantList picture =
+            browser
+                .evaluate("(() => { const i = document.images[0]; return i ? [i.complete, i.naturalWidth, "
+                          "i.naturalHeight] : []; })()")
+                .toList();
+        QCOMPARE(picture.size(), 3);
+        QVERIFY(picture[0].toBool());
+        QCOMPARE(picture[1].toInt(), 406);
+        QCOMPARE(picture[2].toInt(), 405);
+    }
+
+    void uninstallLeavesOnlyTheUsersData()
+    {
+        mProgram.terminate();
+        if (!mProgram.waitForFinished(5000)) {
+            mProgram.kill();
+            mProgram.waitForFinished();
+        }
+        Run r = script("uninstall", {"--prefix", mPrefix});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QStringList left = treeOf(mHome.path());
+        left.removeIf(notOurs);
+        const QString prefix = QDir(mHome.path()).relativeFilePath(mPrefix);
+        QVERIFY(!QFileInfo::exists(dataHome() + "/dbus-1/services/Zorvandel.Application.service"));
+        QStringList expected{".config",
+                             ".config/Zorvandel",
+                             ".config/Zorvandel/registry.reg",
+                             ".local",
+                             ".local/share",
+                             ".local/share/Zorvandel",
+                             ".local/share/Zorvandel/zvdiagram.bmp", // the last diagram the user drew
+                             "Programy",
+                             prefix,
+                             prefix + "/Html",
+                             prefix + "/Html/Jan  Novák",
+                             prefix + "/Html/Jan  Novák/Jan  Novák.htm",
+                             prefix + "/Html/Jan  Novák/zvdiagram.bmp"};
+        if (QFileInfo::exists(mHome.path() + "/.config/Zorvandel/registry.reg.lock"))
+            expected << ".config/Zorvandel/registry.reg.lock";
+        expected.sort();
+        QCOMPARE(left, expected);
+
+        // Once more: nothing is left to remove and nothing else goes.
+        r = script("uninstall", {"--prefix", mPrefix});
+        QCOMPARE(r.exitCode, 0);
+        left = treeOf(mHome.path());
+        left.removeIf(notOurs);
+        QCOMPARE(left, expected);
+    }
+
+    void cleanupTestCase()
+    {
+        if (mProgram.state() != QProcess::NotRunning) {
+            mProgram.kill();
+            mProgram.waitForFinished();
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopInstall)
+#include "tst_desktop_install.moc"
