@@ -22,9 +22,10 @@ DiagramStep diagramWindowStep(QWidget *owner)
         // Painted at once: "zvdiagram.bmp" is in the data folder before the page goes on.
         const QPointer<DiagramWindow> guard(window);
         window->paintNow();
+        const bool written = guard && guard->bitmapState() == DiagramWindow::BitmapState::Written;
         // The window has asked to be closed; the page closes it too, so that none outlives its page.
         if (guard) guard->close();
-        return stats;
+        return DiagramPicture(stats, written);
     };
 }
 

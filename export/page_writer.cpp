@@ -340,19 +340,19 @@ PageResult writePageWith(const PageJob &job, const DiagramStep &diagram, const P
     // Step 4: the diagram window writes "zvdiagram.bmp" into the data folder.
     progress.stepText(QStringLiteral("Vytváření diagramu jména ..."));
     const QString pictureFile = result.pageFolder + QStringLiteral("/zvdiagram.bmp");
-    DiagramStats stats;
+    DiagramPicture made;
     if (picture)
-        stats = picture(page.fullName, page.birthDateText, pictureFile);
+        made = DiagramPicture(picture(page.fullName, page.birthDateText, pictureFile), false);
     else if (diagram)
-        stats = diagram(page.fullName, page.birthDateText);
+        made = diagram(page.fullName, page.birthDateText);
+    const DiagramStats &stats = made.stats;
     progress.progress(30);
 
-    // Step 5: its copy beside the page. A name without a single letter makes no picture, and the
-    // file in the data folder is then another person's: it is not copied.
+    // Step 5: its copy beside the page. When the window wrote no picture (a name without a single
+    // letter, a data folder it cannot write), the file there is another person's: it is not copied.
     progress.stepText(QStringLiteral("Tvoří se bitmapový obrázek..."));
     enterDataFolder();
-    if (!picture && stats.total > 0)
-        copyFileOver(dataFolder() + QStringLiteral("/zvdiagram.bmp"), pictureFile);
+    if (made.written) copyFileOver(dataFolder() + QStringLiteral("/zvdiagram.bmp"), pictureFile);
     progress.progress(40);
 
     progress.stepText(QStringLiteral("Výpočet čísel..."));

@@ -47,9 +47,18 @@ struct PageJob {
     std::string siteDayText; // site page: the day in decimal
 };
 
-// Makes the diagram of a name and writes it as "zvdiagram.bmp" into the data folder; gives its counts.
+// What the diagram step gives: the counts, and whether "zvdiagram.bmp" in the data folder is now this
+// name's picture. Counts alone stand for a picture written whenever the name has a letter.
+struct DiagramPicture {
+    DiagramPicture(DiagramStats counts = {}) : stats(counts), written(counts.total > 0) {}
+    DiagramPicture(DiagramStats counts, bool pictureWritten) : stats(counts), written(pictureWritten) {}
+    DiagramStats stats;
+    bool written = false;
+};
+
+// Makes the diagram of a name and writes it as "zvdiagram.bmp" into the data folder.
 using DiagramStep =
-    std::function<DiagramStats(const std::string &fullName, const std::string &birthDateText)>;
+    std::function<DiagramPicture(const std::string &fullName, const std::string &birthDateText)>;
 
 // What the writer tells while it works. The texts are the step texts the user sees.
 class PageProgress {

@@ -358,6 +358,26 @@ class TestPageWriter : public QObject {
         QCOMPARE(readFile(r.pagePath), expected::page({"123  ", "X.X.X", "0", "X", "X", "", {}, shares({})}));
     }
 
+    // A window that could not write its picture leaves another person's in the data folder: the
+    // page goes without a picture rather than with that one.
+    void pictureNotWritten()
+    {
+        QTemporaryDir install;
+        writeFile(dataFolder() + "/zvdiagram.bmp", "another person's picture");
+        Recorder progress;
+        const auto failingWindow = [](const std::string &fullName, const std::string &) {
+            return DiagramPicture(countDiagramLetters(fullName), false);
+        };
+        const PageResult r =
+            writePage(singleJob(install.path(), "Jan", "", "Novák", "5", "12", "1970", "7", "5", "7"),
+                      failingWindow, progress);
+        QVERIFY(r.ok);
+        QVERIFY(!QFileInfo::exists(r.pageFolder + "/zvdiagram.bmp"));
+        QVERIFY(readFile(r.pagePath)
+                    .contains("Rel.\xE8"
+                              "etnost: 37.5%"));
+    }
+
     // A page file that cannot be created or written stops the export at that step: nothing after it
     // is done and the progress never reaches 100.
     void unwritablePage_data()

@@ -307,7 +307,6 @@ class TestFaultsExport : public QObject {
         qputenv("XDG_DATA_HOME", xdg);
 
         QVERIFY(QFileInfo(jan.pagePath).isFile());
-        QEXPECT_FAIL("", "the page copies the picture left in the data folder by the page before", Continue);
         QVERIFY(readAll(jan.pageFolder + "/zvdiagram.bmp") != evasPicture);
     }
 
