@@ -38,6 +38,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+
 namespace zv {
 
 using namespace main_ids;
@@ -318,6 +320,14 @@ void CZorvandelDlg::applyAppearance()
             true);
     for (int id : {FirstNameCaption, SurnameCaption, MiddleNameCaption, DateCaption})
         label(id)->setFontSize(7).setFontBold(true).setTextColour(QColor(80, 80, 80)).setTransparent(true);
+
+    // A screen reader names each number and field by the caption beside it (none has an access key).
+    const std::pair<int, int> captionOf[] = {
+        {NameNumberCaption, NameNumberValue}, {PsycheNumberCaption, PsycheNumberValue},
+        {DestinyNumberCaption, DestinyNumberValue}, {FirstNameCaption, FirstName},
+        {SurnameCaption, Surname}, {MiddleNameCaption, MiddleName}, {DateCaption, Day}};
+    for (const auto &[caption, target] : captionOf)
+        label(caption)->setBuddy(control(target));
 }
 
 void CZorvandelDlg::layoutControls()

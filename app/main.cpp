@@ -1,5 +1,6 @@
 // Zorvandel: the desktop program.
 #include "app/czorvandel_app.h"
+#include "controls/accessibility.h"
 #include "platform/session_platform.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvandel"));
     QApplication::setDesktopFileName(QStringLiteral("cz.zorvandel.Zorvandel"));
+    zv::installControlAccessibility();
     zv::CZorvandelApp app;
     return app.initInstance(QApplication::arguments().mid(1));
 }

@@ -1,0 +1,251 @@
+// What a screen reader finds in the program's windows: the main window's accessibility tree after a
+// person is typed (the three numbers named by their captions, the fields, the buttons and the link
+// with the actions a screen reader offers), the clock and the progress bar.
+#include "../main_window/main_window_fixture.h"
+#include "app/czorvandel_dlg.h"
+#include "controls/accessibility.h"
+#include "controls/text_progress_ctrl.h"
+#include "res/app_templates.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTime>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace zv;
+using namespace zv::main_ids;
+using fixture::Desktop;
+
+namespace {
+
+struct Window {
+    QTemporaryDir folder;
+    fixture::RecordingRegistry registry{folder.filePath(QStringLiteral("registry.reg"))};
+    std::unique_ptr<CZorvandelDlg> dlg = std::make_unique<CZorvandelDlg>(registry);
+
+    bool show()
+    {
+        dlg->show();
+        return QTest::qWaitForWindowExposed(dlg.get());
+    }
+    void type(int id, const QString &text) { fixture::typeText(dlg->control<QLineEdit>(id), text); }
+    QAccessibleInterface *root() const { return QAccessible::queryAccessibleInterface(dlg.get()); }
+};
+
+// Every interface below the root, depth first, as a screen reader walks the tree.
+void walk(QAccessibleInterface *node, const std::function<void(QAccessibleInterface *)> &visit)
+{
+    if (!node) return;
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        walk(node->child(i), visit);
+}
+
+QList<QAccessibleInterface *> find(QAccessibleInterface *root,
+                                   const std::function<bool(QAccessibleInterface *)> &match)
+{
+    QList<QAccessibleInterface *> found;
+    walk(root, [&](QAccessibleInterface *node) {
+        if (match(node)) found << node;
+    });
+    return found;
+}
+
+// The object whose label (the caption beside it) has this text.
+QAccessibleInterface *labelledBy(QAccessibleInterface *root, const QString &caption)
+{
+    const auto found = find(root, [&](QAccessibleInterface *node) {
+        const auto labels = node->relations(QAccessible::Label);
+        for (const auto &relation : labels)
+            if (relation.first->text(QAccessible::Name) == caption) return true;
+        return false;
+    });
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+QAccessibleInterface *named(QAccessibleInterface *root, QAccessible::Role role, const QString &name)
+{
+    const auto found = find(root, [&](QAccessibleInterface *node) {
+        return node->role() == role && node->text(QAccessible::Name) == name && !node->state().invisible;
+    });
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        fixture::installPictures();
+        installControlAccessibility(); // as the program's main does
+    }
+
+    void threeNumbersReadAsText_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QStringList>("numbers"); // name, psyche, destiny
+        QTest::newRow("Jan Novák, 5.12.1970") << "Jan"
+                                              << ""
+                                              << "Novák"
+                                              << "5"
+                                              << "12"
+                                              << "1970" << QStringList{"7", "5", "7"};
+        QTest::newRow("Eva, day 28") << "Eva"
+                                     << ""
+                                     << ""
+                                     << "28"
+                                     << ""
+                                     << "" << QStringList{"1", "1", "1"};
+        QTest::newRow("Ťapka, day 31") << "Ťapka"
+                                       << ""
+                                       << ""
+                                       << "31"
+                                       << ""
+                                       << "" << QStringList{"2", "4", "4"};
+        QTest::newRow("digits only") << "123"
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << ""
+                                     << "" << QStringList{"0", "X", "X"};
+        QTest::newRow("middle name, month only") << ""
+                                                 << "Eva"
+                                                 << ""
+                                                 << ""
+                                                 << "1"
+                                                 << "" << QStringList{"1", "X", "1"};
+    }
+
+    void threeNumbersReadAsText()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, surname);
+        QFETCH(QString, day);
+        QFETCH(QString, month);
+        QFETCH(QString, year);
+        QFETCH(QStringList, numbers);
+        Desktop desktop;
+        Window w;
+        QVERIFY(w.show());
+        w.type(FirstName, first);
+        w.type(MiddleName, middle);
+        w.type(Surname, surname);
+        w.type(Day, day);
+        w.type(Month, month);
+        w.type(Year, year);
+
+        QAccessibleInterface *root = w.root();
+        QVERIFY(root);
+        QCOMPARE(root->text(QAccessible::Name), QString("Zorvandel v1.0"));
+        const char *captions[] = {"Číslo jména:", "Číslo psychiky:", "Číslo osudu:"};
+        for (int i = 0; i < 3; ++i) {
+            QAccessibleInterface *number = labelledBy(root, QString::fromUtf8(captions[i]));
+            QVERIFY2(number, captions[i]);
+            QCOMPARE(number->role(), QAccessible::StaticText);
+            QCOMPARE(number->text(QAccessible::Name), numbers[i]);
+            QVERIFY(!number->state().invisible);
+        }
+        // The fields are named by their captions and read out what was typed.
+        const std::pair<const char *, QString> fields[] = {
+            {"Jméno", first}, {"Příjmení", surname}, {"Druhé jméno", middle}, {"Den/měsíc/rok", day}};
+        for (const auto &[caption, typed] : fields) {
+            QAccessibleInterface *field = labelledBy(root, QString::fromUtf8(caption));
+            QVERIFY2(field, caption);
+            QCOMPARE(field->role(), QAccessible::EditableText);
+            QCOMPARE(field->text(QAccessible::Value), typed);
+        }
+    }
+
+    void buttonsAreNamedAndPressable()
+    {
+        Desktop desktop;
+        Window w;
+        QVERIFY(w.show());
+        QAccessibleInterface *root = w.root();
+        for (const char *name : {"Diagram jména", "Číslo jména", "Číslo psychiky", "Číslo osudu",
+                                 "Muži a ženy", "Nastavení", "Autor"}) {
+            QAccessibleInterface *button = named(root, QAccessible::PushButton, QString::fromUtf8(name));
+            QVERIFY2(button, name);
+            QVERIFY(button->actionInterface());
+            QVERIFY(
+                button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        // A screen reader's press runs the command: without a name the diagram is refused.
+        QAccessibleInterface *diagram =
+            named(root, QAccessible::PushButton, QString::fromUtf8("Diagram jména"));
+        diagram->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(desktop.ownBoxes.size(), size_t(1));
+        QCOMPARE(desktop.ownBoxes[0].text,
+                 std::string(87, ' ') + "Nejdříve uveďte nějaké jméno, aby se mohl diagram jména vytvořit.");
+    }
+
+    void linkOpensItsAddress()
+    {
+        Desktop desktop;
+        Window w;
+        QVERIFY(w.show());
+        QAccessibleInterface *link = named(w.root(), QAccessible::Link, QStringLiteral("EMAIL"));
+        QVERIFY(link);
+        QVERIFY(link->text(QAccessible::Description).startsWith("mailto:"));
+        QVERIFY(!link->state().traversed);
+        QVERIFY(link->actionInterface());
+        QCOMPARE(link->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(desktop.opened, QStringList{link->text(QAccessible::Description)});
+        QVERIFY(link->state().traversed);
+    }
+
+    void clockReadsTheTime()
+    {
+        Desktop desktop;
+        Window w;
+        QVERIFY(w.show());
+        QAccessibleInterface *clock = named(w.root(), QAccessible::Clock, QString::fromUtf8("Čas"));
+        QVERIFY(clock);
+        QTRY_VERIFY(!clock->text(QAccessible::Value).isEmpty() && clock->text(QAccessible::Value) != "0");
+        const QTime shown = QTime::fromString(clock->text(QAccessible::Value), "HH:mm:ss");
+        QVERIFY2(shown.isValid(), qPrintable(clock->text(QAccessible::Value)));
+        QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) <= 2);
+    }
+
+    void progressBarReadsItsValue()
+    {
+        TextProgressCtrl bar;
+        bar.setRange(0, 100);
+        bar.setValue(40);
+        bar.setShowPercent(true);
+        bar.resize(200, 20);
+        bar.show();
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(&bar);
+        QVERIFY(node);
+        QCOMPARE(node->role(), QAccessible::ProgressBar);
+        QVERIFY(node->valueInterface());
+        QCOMPARE(node->valueInterface()->currentValue().toInt(), 40);
+        QCOMPARE(node->valueInterface()->maximumValue().toInt(), 100);
+        QCOMPARE(node->text(QAccessible::Value), QString("40%"));
+        // A bar that draws a text of its own is read by that text; one without any by its number.
+        bar.setTextMode(TextProgressCtrl::PositionText);
+        bar.setTextFormat(QStringLiteral("Stránka %d"));
+        QCOMPARE(node->text(QAccessible::Value), QString("Stránka 40"));
+        bar.setShowPercent(false);
+        bar.setTextMode(TextProgressCtrl::NoText);
+        QCOMPARE(node->text(QAccessible::Value), QString("40"));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
