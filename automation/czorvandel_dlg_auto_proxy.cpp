@@ -29,14 +29,17 @@ class EmptyDispatchAdaptor : public QDBusAbstractAdaptor {
     explicit EmptyDispatchAdaptor(QObject *object) : QDBusAbstractAdaptor(object) {}
 };
 
-// A word of the bus's Exec line as its shell-like reading takes it back: quoted as a whole, and a
-// quote inside it closed, escaped and opened again.
+// A word of the bus's Exec line. The line is read twice: as a key file, where a backslash starts an
+// escape, then as a shell-like command line. So the word is quoted as a whole, a quote inside it
+// becomes '"'"' (close, a quoted quote, open again) and a backslash is written as two.
 QByteArray quotedWord(const QByteArray &word)
 {
     QByteArray out = "'";
     for (char c : word) {
         if (c == '\'')
-            out += "'\\''";
+            out += "'\"'\"'";
+        else if (c == '\\')
+            out += "\\\\";
         else
             out += c;
     }

@@ -198,6 +198,7 @@ class TestAutomation : public QObject {
     void activationFileOfANormalStart();
     void activationFileKeptOrReplaced();
     void activationFileOfAPathWithQuotes();
+    void busStartsAProgramInAnOddFolder();
     void clientStartsAndHoldsTheProgram();
     void objectHasNoMembers();
     void clientThatLeavesLetsGo();
@@ -295,10 +296,10 @@ void TestAutomation::activationFileOfAPathWithQuotes()
 {
     QCOMPARE(activationFileContents(QStringLiteral("/home/o'neil/my programs/zorvandel")),
              QByteArray("[D-BUS Service]\nName=Zorvandel.Application\n"
-                        "Exec='/home/o'\\''neil/my programs/zorvandel' -Embedding\n"));
-    QCOMPARE(activationFileContents(QStringLiteral("/a;b/$(x)/`y`/zorvandel")),
-             QByteArray(
-                 "[D-BUS Service]\nName=Zorvandel.Application\nExec='/a;b/$(x)/`y`/zorvandel' -Embedding\n"));
+                        "Exec='/home/o'\"'\"'neil/my programs/zorvandel' -Embedding\n"));
+    QCOMPARE(activationFileContents(QStringLiteral("/a;b/$(x)/`y`/\\s \"q\"/zorvandel")),
+             QByteArray("[D-BUS Service]\nName=Zorvandel.Application\n"
+                        "Exec='/a;b/$(x)/`y`/\\\\s \"q\"/zorvandel' -Embedding\n"));
     const QByteArray before = [] {
         QFile f(activationFilePath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -311,6 +312,45 @@ void TestAutomation::activationFileOfAPathWithQuotes()
     QFile after(activationFilePath());
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+}
+
+// Whatever the folder's name holds, the bus starts the very program that wrote the file.
+void TestAutomation::busStartsAProgramInAnOddFolder()
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("it's \"odd\" \\s $(x) `y`"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString copy = folder + QStringLiteral("/zorvandel");
+    QVERIFY(QFile::copy(program(), copy));
+    QVERIFY(QFile::setPermissions(copy,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    {
+        QProcess user;
+        user.start(copy, {});
+        QVERIFY(user.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile f(activationFilePath());
+                return f.open(QIODevice::ReadOnly) && f.readAll() == activationFileContents(copy);
+            },
+            20000));
+        X11 x;
+        QVERIFY(shownMainWindow(x));
+        user.kill();
+        user.waitForFinished(5000);
+    }
+    X11 x;
+    QTRY_VERIFY_WITH_TIMEOUT(!x.shownWithTitle(Title), 5000);
+    QDBusConnection::sessionBus().interface()->call(QStringLiteral("ReloadConfig"));
+    {
+        Client client(QStringLiteral("odd"));
+        QVERIFY(!client.createInstance().isEmpty());
+        mPid = servicePid();
+        QCOMPARE(QFileInfo(QStringLiteral("/proc/%1/exe").arg(mPid)).symLinkTarget(), copy);
+    }
+    // The one of the other tests again.
+    QVERIFY(updateActivationFile(program()));
+    QDBusConnection::sessionBus().interface()->call(QStringLiteral("ReloadConfig"));
 }
 
 // The bus starts the program for a client: no splash, the main window shown. Closing the window hides
