@@ -199,6 +199,7 @@ class TestAutomation : public QObject {
     void activationFileKeptOrReplaced();
     void activationFileOfAPathWithQuotes();
     void busStartsAProgramInAnOddFolder();
+    void activationFileThatCannotBeWritten();
     void clientStartsAndHoldsTheProgram();
     void objectHasNoMembers();
     void clientThatLeavesLetsGo();
@@ -351,6 +352,23 @@ void TestAutomation::busStartsAProgramInAnOddFolder()
     // The one of the other tests again.
     QVERIFY(updateActivationFile(program()));
     QDBusConnection::sessionBus().interface()->call(QStringLiteral("ReloadConfig"));
+}
+
+// A file that cannot be written is no reason to stop: the write says so to its caller only.
+void TestAutomation::activationFileThatCannotBeWritten()
+{
+    QTemporaryDir data;
+    QFile blocker(data.filePath(QStringLiteral("dbus-1")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder would go
+    blocker.close();
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
+    const bool written = updateActivationFile(program());
+    const QString path = activationFilePath();
+    qputenv("XDG_DATA_HOME", saved);
+    QVERIFY(!written);
+    QVERIFY(path.startsWith(data.path()));
+    QVERIFY(!QFile::exists(path));
 }
 
 // The bus starts the program for a client: no splash, the main window shown. Closing the window hides
