@@ -67,6 +67,23 @@ class X11 {
         std::free(tree);
         return found;
     }
+    // How many windows of exactly this size are on the screen.
+    int shownOfSize(QSize wanted) const
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(mC, xcb_query_tree(mC, root), nullptr);
+        if (!tree) return 0;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        int n = 0;
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            xcb_get_geometry_reply_t *g =
+                xcb_get_geometry_reply(mC, xcb_get_geometry(mC, children[i]), nullptr);
+            if (g && QSize(g->width, g->height) == wanted && viewable(children[i])) ++n;
+            std::free(g);
+        }
+        std::free(tree);
+        return n;
+    }
     // The close box: the window manager's request to close the window.
     void close(std::uint32_t w)
     {
@@ -246,13 +263,15 @@ void TestAutomation::cleanup()
 void TestAutomation::activationFileOfANormalStart()
 {
     QFile::remove(activationFilePath());
+    X11 x;
     QProcess user;
     user.setProcessChannelMode(QProcess::ForwardedChannels);
     user.start(program(), {});
     QVERIFY(user.waitForStarted());
     QVERIFY(QTest::qWaitFor([] { return QFile::exists(activationFilePath()); }, 20000));
-    X11 x;
-    QVERIFY(shownMainWindow(x)); // and it runs as usual, without automation
+    // It runs as usual, splash window first, without automation.
+    QVERIFY(QTest::qWaitFor([&] { return x.shownOfSize(QSize(550, 300)) == 1; }, 10000));
+    QVERIFY(shownMainWindow(x));
     QVERIFY(!serviceRunning());
     user.kill();
     user.waitForFinished(5000);
@@ -384,6 +403,11 @@ void TestAutomation::clientStartsAndHoldsTheProgram()
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
     QVERIFY(!x.shownWithTitle(QStringLiteral("Zorvandel"))); // no question, no message
+    // No splash window (550 x 300) for a client's start, in the seconds it would be there.
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(x.shownOfSize(QSize(550, 300)), 0);
+        QTest::qWait(100);
+    }
 
     x.close(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
