@@ -9,20 +9,18 @@
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
 #include "platform/display.h"
+#include "platform/file_dialog.h"
 #include "platform/menu_template.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 
 #include "diagram_pixels.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -142,15 +140,6 @@ void whenModal(std::function<void(T *)> action)
     timer->start(10);
 }
 
-// Puts the path into the dialog's file name, as a person pastes it (typing would open the completer's
-// list of whatever else lies in the folder).
-void typeFileName(QFileDialog *dialog, const QString &path)
-{
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(path);
-}
-
 struct Message {
     std::string caption;
     std::string text;
@@ -163,6 +152,8 @@ class TestDiagramWindow : public QObject {
 
     std::vector<Message> mOwnBoxes;        // the program's own message box
     std::vector<MessageBoxRequest> mBoxes; // the standard message box
+    QString mSaveAnswer;                   // what the save dialog answers: the chosen path
+    QStringList mProposed;                 // the names it proposed
 
   private slots:
     void init()
@@ -178,6 +169,12 @@ class TestDiagramWindow : public QObject {
             mBoxes.push_back(request);
             return IdOk;
         });
+        mSaveAnswer.clear();
+        mProposed.clear();
+        setSaveFileNameHook([this](QWidget *, const QString &proposed) {
+            mProposed << proposed;
+            return mSaveAnswer;
+        });
         QDir(dataFolder()).removeRecursively();
     }
 
@@ -190,6 +187,7 @@ class TestDiagramWindow : public QObject {
             delete window.data();
         MessageBoxDialog::setHook({});
         setMessageBoxHook({});
+        setSaveFileNameHook({});
         setDisplayBitsPerPixelOverride(std::nullopt);
     }
 
@@ -670,58 +668,54 @@ class TestDiagramWindow : public QObject {
         QVERIFY(window);
         const QByteArray inDataFolder = readFile(zvdiagramPath());
         QTemporaryDir dir;
-        const QString path = dir.filePath("jan.bmp");
-        QString proposed;
-        whenModal<QFileDialog>([&](QFileDialog *dialog) {
-            proposed = dialog->selectedFiles().value(0);
-            typeFileName(dialog, path);
-            static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
-        });
+        mSaveAnswer = dir.filePath("jan.bmp");
         menuCommand(window->menuBar(), 32771)->trigger();
-        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("zvdiagram.bmp"));
-        QCOMPARE(readFile(path), captureDiagramBitmap(window->surface(), 24).fileBytes());
+        QCOMPARE(mProposed, QStringList{"zvdiagram.bmp"});
+        QCOMPARE(readFile(mSaveAnswer), captureDiagramBitmap(window->surface(), 24).fileBytes());
         QCOMPARE(readFile(zvdiagramPath()), inDataFolder);
         QTRY_VERIFY(window.isNull());
     }
 
-    void saveAsAsksBeforeReplacing()
+    void saveAsReplacesAFileTheUserAgreedToReplace()
     {
-        auto window = openWindow(cp1250("Jan  Novák"));
+        auto window = openWindow(cp1250("Eva  Malá"));
         QVERIFY(window);
         QTemporaryDir dir;
-        const QString path = dir.filePath("old.bmp");
-        QFile old(path);
+        mSaveAnswer = dir.filePath("old.bmp");
+        QFile old(mSaveAnswer);
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("old");
+        old.write(QByteArray(600000, 'x'));
         old.close();
-        bool asked = false;
-        whenModal<QFileDialog>([&](QFileDialog *dialog) {
-            whenModal<QMessageBox>([&](QMessageBox *question) {
-                asked = true;
-                question->button(QMessageBox::Yes)->click();
-            });
-            typeFileName(dialog, path);
-            static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
-        });
         menuCommand(window->menuBar(), 32771)->trigger();
-        QVERIFY(asked);
-        QCOMPARE(readFile(path), captureDiagramBitmap(window->surface(), 24).fileBytes());
+        QCOMPARE(readFile(mSaveAnswer), captureDiagramBitmap(window->surface(), 24).fileBytes());
         QTRY_VERIFY(window.isNull());
     }
 
-    void cancellingSaveAsWritesNothing()
+    // The standard dialog itself: it proposes "zvdiagram.bmp" in the data folder, filters nothing, adds
+    // no extension and asks before replacing; cancelled, nothing is written and the window stays.
+    void theSaveDialogAndItsCancel()
     {
+        setSaveFileNameHook({});
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
-        QTemporaryDir dir;
+        const QStringList before = QDir(dataFolder()).entryList(QDir::Files);
+        bool seen = false;
         whenModal<QFileDialog>([&](QFileDialog *dialog) {
-            typeFileName(dialog, dir.filePath("no.bmp"));
+            seen = true;
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+            QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            QVERIFY(dialog->defaultSuffix().isEmpty());
+            QVERIFY(dialog->nameFilters().join(QString()).isEmpty() ||
+                    dialog->nameFilters() == QStringList{QFileDialog::tr("All Files (*)")});
+            QCOMPARE(dialog->selectedFiles().value(0), QDir(dataFolder()).absoluteFilePath("zvdiagram.bmp"));
             dialog->reject();
         });
         menuCommand(window->menuBar(), 32771)->trigger();
+        QVERIFY(seen);
         QTest::qWait(20);
         QVERIFY(!window.isNull());
-        QVERIFY(!QFile::exists(dir.filePath("no.bmp")));
+        QCOMPARE(QDir(dataFolder()).entryList(QDir::Files), before);
     }
 
     void saveAsOnALowColourDisplay()
@@ -730,17 +724,14 @@ class TestDiagramWindow : public QObject {
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
         QTemporaryDir dir;
-        whenModal<QFileDialog>([&](QFileDialog *dialog) {
-            typeFileName(dialog, dir.filePath("low.bmp"));
-            static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
-        });
+        mSaveAnswer = dir.filePath("low.bmp");
         menuCommand(window->menuBar(), 32771)->trigger();
         QCOMPARE(mBoxes.size(), std::size_t(1));
         QCOMPARE(mBoxes[0].text, QString::fromUtf8("Nelze uložit bitmapu, máte nastaveno jen 256 barev."));
         QCOMPARE(mBoxes[0].caption, QString::fromUtf8("Nelze uložit"));
         QTest::qWait(20);
         QVERIFY(!window.isNull());
-        QVERIFY(!QFile::exists(dir.filePath("low.bmp")));
+        QVERIFY(!QFile::exists(mSaveAnswer));
     }
 
     void saveAsIntoAMissingFolderIsToldAndStaysOpen()
@@ -748,17 +739,18 @@ class TestDiagramWindow : public QObject {
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
         QTemporaryDir dir;
-        const QString path = dir.filePath("missing/jan.bmp");
-        whenModal<QFileDialog>([&](QFileDialog *dialog) {
-            typeFileName(dialog, path);
-            static_cast<QDialog *>(dialog)->accept(); // as the dialog's own button does
-        });
+        mSaveAnswer = dir.filePath("missing/jan.bmp");
         menuCommand(window->menuBar(), 32771)->trigger();
         QCOMPARE(mBoxes.size(), std::size_t(1));
-        QVERIFY(mBoxes[0].text.contains(path));
+        QVERIFY(mBoxes[0].text.contains(mSaveAnswer));
         QTest::qWait(20);
         QVERIFY(!window.isNull());
-        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(mSaveAnswer));
+        // Another place can be chosen.
+        mSaveAnswer = dir.filePath("jan.bmp");
+        menuCommand(window->menuBar(), 32771)->trigger();
+        QCOMPARE(readFile(mSaveAnswer).left(2), QByteArray("BM"));
+        QTRY_VERIFY(window.isNull());
     }
 
     void centredOverItsOwner()
