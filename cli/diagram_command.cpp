@@ -4,12 +4,10 @@
 #include "cli/commands.h"
 #include "cli/person_input.h"
 
-#include "app/message_box_dialog.h"
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
 #include "platform/display.h"
-#include "platform/message_box.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -64,15 +62,6 @@ int runDiagram(const QStringList &arguments)
         return ExitRefused;
     }
 
-    // What the window would show in a box goes to standard error.
-    setMessageBoxHook([](const MessageBoxRequest &request) {
-        std::fprintf(stderr, "%s\n", qPrintable(request.text));
-        return IdOk;
-    });
-    MessageBoxDialog::setHook([](const std::string &, const std::string &text) {
-        std::fprintf(stderr, "%s\n", cp1250::toUtf8(text).c_str());
-        return 0;
-    });
     setDisplayBitsPerPixelOverride(depth);
 
     // The temporary window of the HTML export, on the display of the depth given.

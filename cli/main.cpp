@@ -1,5 +1,6 @@
 #include "cli/checked_output.h"
 #include "cli/commands.h"
+#include "cli/window_messages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -54,7 +55,8 @@ int checkedExit(int status, const char *command)
 
 int runCommandLine(const QStringList &commandLine);
 
-// Commands that draw through the windows' own classes need the widgets; they never show a window.
+// Commands that draw through the windows' own classes need the widgets; they never show a window, and
+// what a window would ask in a message box goes to standard error.
 bool drawsWindows(int argc, char *argv[])
 {
     if (argc < 2) return false;
@@ -72,6 +74,7 @@ int main(int argc, char *argv[])
     if (drawsWindows(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
+        zv::cli::sendWindowMessagesToStderr();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/person_input.h"
+#include "cli/window_messages.h"
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
@@ -56,11 +57,14 @@ int runPage(const QStringList &arguments)
         return ExitWriteFailed;
     }
     PageProgress quiet;
+    const int messagesBefore = windowMessagesShown();
     const PageResult result = writePage(job, batchDiagramStep(), quiet);
     if (!result.ok) {
         std::fprintf(stderr, "zorvandel-cli page: %s\n", qPrintable(fileErrorMessage(result.failedFile)));
         return ExitWriteFailed;
     }
+    // The diagram window has said on standard error which picture it could not write.
+    if (windowMessagesShown() != messagesBefore) return ExitWriteFailed;
     std::printf("%s\n", qPrintable(result.pagePath));
     return ExitOk;
 }

@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
+#include "cli/window_messages.h"
 
 #include "core/cp1250.h"
 #include "core/product.h"
@@ -24,11 +25,17 @@ class QuietSite : public SiteProgress {
     PageResult runPage(const PageJob &job) override
     {
         PageProgress quiet;
-        return writePage(job, mDiagram, quiet);
+        const int messagesBefore = windowMessagesShown();
+        const PageResult result = writePage(job, mDiagram, quiet);
+        // A diagram window that could not write its picture has said so on standard error.
+        if (windowMessagesShown() != messagesBefore) mIncomplete = true;
+        return result;
     }
+    bool incomplete() const { return mIncomplete; }
 
   private:
     PictureStep mDiagram = batchDiagramStep();
+    bool mIncomplete = false;
 };
 
 // One person's six fields through the checks of "&Přidat ->": its list line, or the words of the
@@ -132,8 +139,10 @@ int runSite(const QStringList &arguments)
     }
     for (const QString &page : result.failedPages)
         std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(page)));
+    // A site that is not complete is no result to hand on.
+    if (!result.failedPages.empty() || progress.incomplete()) return ExitWriteFailed;
     std::printf("%s\n", qPrintable(result.indexPath));
-    return result.failedPages.empty() ? ExitOk : ExitWriteFailed;
+    return ExitOk;
 }
 
 } // namespace zv::cli

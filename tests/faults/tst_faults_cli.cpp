@@ -90,11 +90,6 @@ class TestFaultsCli : public QObject {
         QTemporaryDir install;
         const Run run = cli(QStringList{"page"} + JanNovak + QStringList{"--install-folder", install.path()},
                             limit, QString(), 10000);
-        if (limit > 0)
-            QEXPECT_FAIL("",
-                         "the diagram's picture cannot be written and its window waits for an answer to "
-                         "its message box",
-                         Abort);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(install.path() + "/Html/Jan  Novák/"), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());
@@ -125,11 +120,6 @@ class TestFaultsCli : public QObject {
         const Run run = cli(
             {"site", "--folder", chosen.path(), "--person", "Jan,,Novák,5,11,1970", "--person", "Eva,,,,,"},
             limit, QString(), 10000);
-        if (limit > 0)
-            QEXPECT_FAIL("",
-                         "the diagram's picture cannot be written and its window waits for an answer to "
-                         "its message box",
-                         Abort);
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(chosen.path() + "/Zorvandel WWW/"), qPrintable(run.err));
         QVERIFY(run.out.isEmpty());

@@ -1,0 +1,42 @@
+#include "cli/window_messages.h"
+
+#include "app/message_box_dialog.h"
+#include "core/cp1250.h"
+#include "platform/message_box.h"
+
+#include <cstdio>
+#include <string>
+
+namespace zv::cli {
+
+namespace {
+
+int shown = 0;
+
+void writeLine(const std::string &utf8)
+{
+    ++shown;
+    std::fprintf(stderr, "%s\n", utf8.c_str());
+}
+
+} // namespace
+
+void sendWindowMessagesToStderr()
+{
+    setMessageBoxHook([](const MessageBoxRequest &request) {
+        writeLine(request.text.toStdString());
+        return (request.type & mb::ButtonsMask) == mb::Ok ? IdOk : IdCancel;
+    });
+    // The program's own box has no buttons; its close mark answers 0.
+    MessageBoxDialog::setHook([](const std::string &, const std::string &text) {
+        writeLine(cp1250::toUtf8(text));
+        return 0;
+    });
+}
+
+int windowMessagesShown()
+{
+    return shown;
+}
+
+} // namespace zv::cli
