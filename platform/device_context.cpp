@@ -296,13 +296,14 @@ void DeviceContext::plotPixels(const QPolygon &pixels, QColor colour)
 {
     if (pixels.isEmpty()) return;
     const QPaintEngine *engine = mPainter->paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster) {
-        // On a bitmap a hairline point is exactly its pixel.
+    if (engine && engine->type() == QPaintEngine::Raster && mPainter->device()->devicePixelRatio() == 1.0) {
+        // On a bitmap a hairline point is exactly its pixel (on a finer screen it would be a fraction of it).
         mPainter->setPen(QPen(colour, 0));
         mPainter->drawPoints(pixels);
         return;
     }
-    // Elsewhere (a printer) as small squares, neighbours in a row joined.
+    // Elsewhere (a printer, a screen of more than one device pixel per pixel) as small squares,
+    // neighbours in a row joined.
     QRect run(pixels.front(), QSize(1, 1));
     for (qsizetype i = 1; i < pixels.size(); ++i) {
         const QPoint p = pixels[i];
