@@ -13,6 +13,10 @@
 
 #include <new>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zv {
 
 namespace {
@@ -37,8 +41,18 @@ bool isKnownFormat(const QByteArray &format)
 bool CPicture::loadFile(std::string_view fileName)
 {
     release();
-    QFile file(toQString(fileName));
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    // Only a regular file is a picture. Opened without waiting, since a FIFO in the picture's place
+    // would hold the open until something writes into it; then looked at before anything is read.
+    const int fd = ::open(QFile::encodeName(toQString(fileName)).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat status {};
+    QFile file;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const QByteArray bytes = file.read(file.size());
     if (bytes.isEmpty()) return false;
     return loadBuffer(reinterpret_cast<const unsigned char *>(bytes.constData()),

@@ -19,7 +19,8 @@ class CPicture {
     CPicture() = default;
 
     // fileName: Windows-1250 bytes, absolute or relative to the current directory. A file that
-    // cannot be opened, is empty or holds no picture gives false without a message.
+    // cannot be opened, is no regular file, is empty or holds no picture gives false at once, without
+    // a message.
     bool loadFile(std::string_view fileName);
     // Decodes a picture from memory; false when the bytes are not a picture.
     bool loadBuffer(const unsigned char *buffer, std::size_t length);

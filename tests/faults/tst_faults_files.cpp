@@ -193,7 +193,6 @@ class TestFaultsFiles : public QObject {
             child.kill();
             child.waitForFinished(5000);
         }
-        QEXPECT_FAIL("", "CPicture::loadFile opens a FIFO for reading and waits for a writer", Continue);
         QVERIFY(finished);
     }
 

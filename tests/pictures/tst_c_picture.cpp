@@ -11,6 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using zv::CPicture;
 using zv::DeviceContext;
 
@@ -85,6 +93,8 @@ class TestCPicture : public QObject {
     void relativeToTheCurrentFolder();
     void czechFileName();
     void failedLoadReleasesThePreviousPicture();
+    void pipeInThePicturesPlace();
+    void linkToAPicture();
     void loadBuffer();
     void renderStretchesOverTheArea_data();
     void renderStretchesOverTheArea();
@@ -254,6 +264,54 @@ void TestCPicture::failedLoadReleasesThePreviousPicture()
     QVERIFY(!picture.isLoaded());
     QVERIFY(!picture.loadFile(cp1250Path(mDir.filePath(QStringLiteral("gone.bmp")))));
     QVERIFY(!picture.isLoaded());
+}
+
+void TestCPicture::pipeInThePicturesPlace()
+{
+    // Refused at once, like an unreadable file. Should the load wait for a writer, a second thread
+    // becomes that writer after a few seconds, so that the test fails instead of waiting with it.
+    const QString path = mDir.filePath(QStringLiteral("zorvandel plocha.bmp"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::mutex mutex;
+    std::condition_variable loadEnded;
+    bool ended = false;
+    bool hadToWrite = false;
+    std::thread writer([&] {
+        std::unique_lock lock(mutex);
+        while (!loadEnded.wait_for(lock, std::chrono::seconds(5), [&] { return ended; })) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                hadToWrite = true;
+                ::close(fd);
+            }
+        }
+    });
+    CPicture picture;
+    const bool loaded = picture.loadFile(cp1250Path(path));
+    {
+        std::lock_guard lock(mutex);
+        ended = true;
+    }
+    loadEnded.notify_one();
+    writer.join();
+
+    QVERIFY2(!hadToWrite, "the load waited for something to write into the pipe");
+    QVERIFY(!loaded);
+    QVERIFY(!picture.isLoaded());
+    QVERIFY(mErrors.isEmpty());
+    QFile::remove(path);
+}
+
+void TestCPicture::linkToAPicture()
+{
+    // A link is followed to what it names: a picture there is a picture.
+    const QString target = mDir.filePath(QStringLiteral("target.bmp"));
+    QVERIFY(quadrants().save(target, "BMP"));
+    const QString link = mDir.filePath(QStringLiteral("link.bmp"));
+    QVERIFY(QFile::link(target, link));
+    CPicture picture;
+    QVERIFY(picture.loadFile(cp1250Path(link)));
+    QCOMPARE(picture.image().pixelColor(0, 1), QColor(0, 0, 255));
 }
 
 void TestCPicture::loadBuffer()
