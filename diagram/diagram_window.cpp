@@ -6,6 +6,7 @@
 #include "core/input_rules.h"
 #include "core/person_record.h"
 #include "diagram/dib_image.h"
+#include "diagram/model/link_ends.h"
 #include "diagram/pie_chart_control.h"
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
@@ -64,11 +65,6 @@ QRect edges(int left, int top, int right, int bottom)
 QRect shrunk(const QRect &r, int by)
 {
     return edges(r.x() + by, r.y() + by, r.x() + r.width() - by, r.y() + r.height() - by);
-}
-
-QPoint centreOf(const QRect &r)
-{
-    return {(r.x() + r.x() + r.width()) / 2, (r.y() + r.y() + r.height()) / 2};
 }
 
 // The arrowhead at P2 of the line from P1: its tip three pixels beyond P2, ten long, ten wide.
@@ -294,22 +290,10 @@ void DiagramWindow::drawLink(DeviceContext &dc, const DiagramLink &link)
 {
     const QRect &ringA = mOuterRingRect[link.a];
     const QRect &ringB = mOuterRingRect[link.b];
-    const int ra = ringA.width() / 2;
-    const int rb = ringB.width() / 2;
-    const QPoint ca = centreOf(ringA);
-    const QPoint cb = centreOf(ringB);
-    QPoint s, e;
-    if (ca.x() == cb.x()) {
-        s = QPoint(ca.x(), ca.y() - ra);
-        e = QPoint(cb.x(), cb.y() + rb);
-    } else {
-        const int m = (cb.y() - ca.y()) / (cb.x() - ca.x());
-        const double theta = std::atan(static_cast<double>(m));
-        s = QPoint(static_cast<int>(ca.x() + ra * std::cos(theta)),
-                   static_cast<int>(ca.y() + ra * std::sin(theta)));
-        e = QPoint(static_cast<int>(cb.x() - rb * std::cos(theta)),
-                   static_cast<int>(cb.y() - rb * std::sin(theta)));
-    }
+    const LinkEnds line = linkEnds({ringA.x(), ringA.y(), ringA.width(), ringA.height()},
+                                   {ringB.x(), ringB.y(), ringB.width(), ringB.height()});
+    const QPoint s(line.start.x, line.start.y);
+    const QPoint e(line.end.x, line.end.y);
     const QColor linkColour = colour(link.colour);
     auto step = dc.scope();
     dc.selectPen(link.dotted() ? Pen::dotted(linkColour) : Pen::insideFrame(2, linkColour));

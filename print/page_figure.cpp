@@ -2,6 +2,7 @@
 
 #include "core/cp1250.h"
 #include "diagram/model/diagram_stats.h"
+#include "diagram/model/link_ends.h"
 #include "platform/device_context.h"
 
 #include <cmath>
@@ -254,17 +255,9 @@ std::pair<QPoint, QPoint> PageFigure::linkEnds(int a, int b) const
 {
     const QRect &ra = mOuterRingRect[std::size_t(a)];
     const QRect &rb = mOuterRingRect[std::size_t(b)];
-    const int radiusA = ra.width() / 2, radiusB = rb.width() / 2;
-    const QPoint ca((ra.x() + ra.x() + ra.width()) / 2, (ra.y() + ra.y() + ra.height()) / 2);
-    const QPoint cb((rb.x() + rb.x() + rb.width()) / 2, (rb.y() + rb.y() + rb.height()) / 2);
-    if (ca.x() == cb.x()) return {QPoint(ca.x(), ca.y() - radiusA), QPoint(cb.x(), cb.y() + radiusB)};
-    const int slope = (cb.y() - ca.y()) / (cb.x() - ca.x());
-    const double theta = std::atan(static_cast<double>(slope));
-    const QPoint s(static_cast<int>(ca.x() + radiusA * std::cos(theta)),
-                   static_cast<int>(ca.y() + radiusA * std::sin(theta)));
-    const QPoint e(static_cast<int>(cb.x() - radiusB * std::cos(theta)),
-                   static_cast<int>(cb.y() - radiusB * std::sin(theta)));
-    return {s, e};
+    const LinkEnds ends =
+        zv::linkEnds({ra.x(), ra.y(), ra.width(), ra.height()}, {rb.x(), rb.y(), rb.width(), rb.height()});
+    return {QPoint(ends.start.x, ends.start.y), QPoint(ends.end.x, ends.end.y)};
 }
 
 void PageFigure::drawConnection(DeviceContext &dc, int a, int b)

@@ -1,6 +1,7 @@
 #include "core/cp1250.h"
 #include "core/reduction.h"
 #include "diagram/model/diagram_stats.h"
+#include "diagram/model/link_ends.h"
 
 #include <QtTest>
 
@@ -164,6 +165,46 @@ class TestDiagramModel : public QObject {
         QCOMPARE(arrowEnds(weakerA, link(1, 5)), (ArrowEnds{true, false}));
         const DiagramStats equal = statsOf({{1, 2}, {5, 2}});
         QCOMPARE(arrowEnds(equal, link(1, 5)), (ArrowEnds{true, true}));
+    }
+
+    void linkEndsBetweenRings_data()
+    {
+        // The rings of the diagram window with c = 135: one ring of a number is its cell shrunk by 41,
+        // its outer rectangle that ring grown by 4 (61 wide, radius 30); three rings reach out to a
+        // shrink of 33 (77 wide, radius 38). Numbers 1, 2, 3, 4 and 5 sit with their centres at
+        // (67, 337), (67, 202), (67, 67), (202, 337) and (202, 202).
+        QTest::addColumn<QRect>("ringA");
+        QTest::addColumn<QRect>("ringB");
+        QTest::addColumn<QPoint>("start");
+        QTest::addColumn<QPoint>("end");
+        const QRect one(37, 307, 61, 61), two(37, 172, 61, 61), three(37, 37, 61, 61);
+        const QRect four(172, 307, 61, 61), five(172, 172, 61, 61);
+        QTest::newRow("1-2, vertical") << one << two << QPoint(67, 307) << QPoint(67, 232);
+        QTest::newRow("1-4, level") << one << four << QPoint(97, 337) << QPoint(172, 337);
+        // 30 * cos 45 degrees = 21.21: 88.21 and 315.79 are cut to 88 and 315.
+        QTest::newRow("1-5, rising") << one << five << QPoint(88, 315) << QPoint(180, 223);
+        QTest::newRow("3-5, falling") << three << five << QPoint(88, 88) << QPoint(180, 180);
+        // 38 * cos 45 degrees = 26.87.
+        QTest::newRow("1-5, three rings on 1")
+            << QRect(29, 299, 77, 77) << five << QPoint(93, 310) << QPoint(180, 223);
+        // A ring of radius 300 reaches beyond the grid: 202 - 212.13 = -10.13 is cut toward zero.
+        QTest::newRow("3-5, a huge ring on 5")
+            << three << QRect(-98, -98, 600, 600) << QPoint(88, 88) << QPoint(-10, -10);
+        // The printed page at 600 dots per inch: one ring of 1 and of 2, each grown by one unit,
+        // 341 wide (radius 170) about the centres (1605, 4352) and (1605, 3549).
+        QTest::newRow("1-2 on the printed page") << QRect(1435, 4182, 341, 341) << QRect(1435, 3379, 341, 341)
+                                                 << QPoint(1605, 4182) << QPoint(1605, 3719);
+    }
+    void linkEndsBetweenRings()
+    {
+        QFETCH(QRect, ringA);
+        QFETCH(QRect, ringB);
+        QFETCH(QPoint, start);
+        QFETCH(QPoint, end);
+        const LinkEnds ends = linkEnds({ringA.x(), ringA.y(), ringA.width(), ringA.height()},
+                                       {ringB.x(), ringB.y(), ringB.width(), ringB.height()});
+        QCOMPARE(QPoint(ends.start.x, ends.start.y), start);
+        QCOMPARE(QPoint(ends.end.x, ends.end.y), end);
     }
 };
 
