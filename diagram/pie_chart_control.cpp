@@ -68,10 +68,13 @@ QString PieChartControl::percentText(int angle)
 
 QImage PieChartControl::renderClient() const
 {
-    QImage image(clientRect().size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // At the screen's own resolution, so that a finer screen gets a finer chart.
+    const QSize size = clientRect().size().expandedTo(QSize(1, 1));
+    QImage image(size * devicePixelRatio(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(devicePixelRatio());
     DeviceContext dc(&image);
     const QRect chart = chartRect();
-    dc.fillRect(image.rect(), palette().color(QPalette::Button));
+    dc.fillRect(QRect(QPoint(0, 0), size), palette().color(QPalette::Button));
     {
         auto step = dc.scope();
         dc.selectPen(Pen::null());

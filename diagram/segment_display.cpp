@@ -87,7 +87,9 @@ void SegmentDisplay::paintEvent(QPaintEvent *)
     // Through an off-screen picture, so that the clock does not flicker seven times a second.
     const QRect client(QPoint(0, 0), size());
     if (client.isEmpty()) return;
-    QImage buffer(client.size(), QImage::Format_RGB32);
+    // At the screen's own resolution, so that a finer screen gets finer segments.
+    QImage buffer(client.size() * devicePixelRatio(), QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(devicePixelRatio());
     {
         DeviceContext dc(&buffer);
         paintDisplay(dc, client);

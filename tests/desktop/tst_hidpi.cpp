@@ -5,6 +5,8 @@
 #include "app/czorvandel_dlg.h"
 #include "core/cp1250.h"
 #include "diagram/diagram_window.h"
+#include "diagram/pie_chart_control.h"
+#include "diagram/segment_display.h"
 #include "platform/device_context.h"
 #include "platform/display.h"
 #include "res/app_templates.h"
@@ -112,6 +114,26 @@ class TestHiDpi : public QObject {
             const QRect area = dlg.control(id)->geometry();
             const QRect device(area.topLeft() * 2, area.size() * 2);
             QVERIFY2(finerBlocks(picture, device) > 20, qPrintable(QString::number(id)));
+        }
+    }
+
+    // The clock and the pie chart draw through pictures of their own, made at the screen's resolution:
+    // the slanted segment ends, the round chart and its percentages show detail finer than a pixel.
+    void selfPaintedControlsAreSharp()
+    {
+        SegmentDisplay clock;
+        clock.resize(130, 35);
+        clock.setText("12:34:56");
+        PieChartControl pie;
+        pie.resize(120, 110);
+        QVERIFY(pie.addSlice(QColor(0, 0, 255), QColor(255, 255, 255), 200));
+        QVERIFY(pie.addSlice(QColor(255, 255, 0), QColor(0, 0, 0), 160));
+        for (QWidget *control : {static_cast<QWidget *>(&clock), static_cast<QWidget *>(&pie)}) {
+            control->show();
+            QVERIFY(QTest::qWaitForWindowExposed(control));
+            const QImage picture = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(picture.size(), control->size() * 2);
+            QVERIFY2(finerBlocks(picture, picture.rect()) > 30, control->metaObject()->className());
         }
     }
 
