@@ -79,10 +79,10 @@ QString entryValue(const QString &entryFile, const QString &key)
     return QString();
 }
 
-// Caches, the session's run folder and what the browser the page was opened in keeps for itself.
+// Caches and the session's run folder.
 bool notOurs(const QString &path)
 {
-    return path.startsWith(".cache") || path.startsWith("run") || path.startsWith(".config/chromium");
+    return path.startsWith(".cache") || path.startsWith("run");
 }
 
 // Every file and folder below a folder, relative to it.
@@ -103,6 +103,7 @@ class TestDesktopInstall : public QObject {
     Q_OBJECT
 
     QTemporaryDir mHome;
+    QTemporaryDir mNoApplications;
     QString mPrefix;
     QProcessEnvironment mEnvironment;
     QProcess mProgram;
@@ -238,6 +239,9 @@ class TestDesktopInstall : public QObject {
         // As a Wayland session's launcher starts it: the program chooses X11 (XWayland) by itself.
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("WAYLAND_DISPLAY", "wayland-zorvandel-test");
+        // No program of the system is associated with pages, so that opening the exported page starts
+        // no browser of its own on the test's display.
+        environment.insert("XDG_DATA_DIRS", mNoApplications.path());
         mProgram.setProcessEnvironment(environment);
         mProgram.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         mProgram.start(command.takeFirst(), command);
