@@ -126,7 +126,9 @@ void DiagramPrintDialog::optionClicked(int id)
 
 void DiagramPrintDialog::paintEvent(QPaintEvent *event)
 {
-    writeOptions();
+    // The options go back to the controls when the page is painted, not here: a button clicked on
+    // screen repaints itself at once, with the dialog behind it, after it has taken its new state and
+    // before it reports the click, which would then read the old state back.
     mLineColours.fill(mOptions.blackAndWhite);
     TemplateDialog::paintEvent(event);
 }

@@ -253,6 +253,57 @@ class TestPrintDialog : public QObject {
         QVERIFY(!colour->isChecked());
     }
 
+    // On screen a button repaints itself at once between taking its new state and reporting the
+    // click; the dialog painted behind it must not put the old options back in that moment.
+    void clicksOnTheShownDialog_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("name");
+        QTest::addColumn<bool>("statistics");
+        QTest::addColumn<bool>("colour");
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::addColumn<bool>("whiteBackground");
+        QTest::newRow("name") << print_ids::IncludeName << false << false << true << false << false;
+        QTest::newRow("statistics") << print_ids::IncludeStatistics << true << true << true << false << false;
+        QTest::newRow("black and white")
+            << print_ids::BlackAndWhite << true << false << false << true << false;
+        QTest::newRow("colour") << print_ids::ColourVersion << true << false << false << true << false;
+        QTest::newRow("white background")
+            << print_ids::WhiteBackground << true << false << true << false << true;
+    }
+    void clicksOnTheShownDialog()
+    {
+        QFETCH(int, id);
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(everyNumber());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(50);
+        QTest::mouseClick(box(dialog, id), Qt::LeftButton);
+        QApplication::processEvents();
+        QTEST(box(dialog, print_ids::IncludeName)->isChecked(), "name");
+        QTEST(box(dialog, print_ids::IncludeStatistics)->isChecked(), "statistics");
+        QTEST(box(dialog, print_ids::ColourVersion)->isChecked(), "colour");
+        QTEST(box(dialog, print_ids::BlackAndWhite)->isChecked(), "blackAndWhite");
+        QTEST(box(dialog, print_ids::WhiteBackground)->isChecked(), "whiteBackground");
+        QTEST(dialog.options().includeName, "name");
+        QTEST(dialog.options().blackAndWhite, "blackAndWhite");
+        QTEST(dialog.options().whiteBackground, "whiteBackground");
+        QFETCH(bool, blackAndWhite);
+        const QImage image = picture(dialog, "shown-dialog-click");
+        QCOMPARE(boundingBox(image, colourful, Page).isNull(), blackAndWhite);
+
+        // The same key on the focused option, once more, gives the first state back.
+        box(dialog, id)->setFocus();
+        QTest::keyClick(box(dialog, id), Qt::Key_Space);
+        QApplication::processEvents();
+        QVERIFY(box(dialog, print_ids::IncludeName)->isChecked());
+        QVERIFY(!box(dialog, print_ids::IncludeStatistics)->isChecked());
+        QVERIFY(box(dialog, print_ids::ColourVersion)->isChecked());
+        QVERIFY(!box(dialog, print_ids::BlackAndWhite)->isChecked());
+        QVERIFY(!box(dialog, print_ids::WhiteBackground)->isChecked());
+    }
+
     void previewOff()
     {
         DiagramPrintDialog dialog;
