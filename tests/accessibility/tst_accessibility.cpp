@@ -222,6 +222,39 @@ class TestAccessibility : public QObject {
         QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) <= 2);
     }
 
+    // Without a mouse: Tab walks the fields and then the buttons in the template's order, Space presses
+    // the button that has the focus, and an access key presses its button.
+    void keyboardAlone()
+    {
+        Desktop desktop;
+        Window w;
+        QVERIFY(w.show());
+        w.dlg->activateWindow();
+        w.dlg->control<QLineEdit>(FirstName)->setFocus();
+        QCoreApplication::processEvents();
+        const int order[] = {FirstName,  Surname,     MiddleName, Day,          Month,
+                             Year,       NameDiagram, NameNumber, PsycheNumber, DestinyNumber,
+                             MaleFemale, Settings,    Author,     FirstName};
+        for (int id : order) {
+            QCOMPARE(QApplication::focusWidget(), w.dlg->control(id));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        // From the surname back to "Číslo osudu" with Shift+Tab, and pressed: refused without a date.
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w.dlg->control(DestinyNumber));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_COMPARE(desktop.ownBoxes.size(), size_t(1));
+        QCOMPARE(desktop.ownBoxes[0].text,
+                 std::string(87, ' ') +
+                     "Nemůžu zobrazit informace o čísle osudu, neexistuje žádný údaj o dni narození.");
+        // Alt+D: the name diagram, refused without a name.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(desktop.ownBoxes.size(), size_t(2));
+        QCOMPARE(desktop.ownBoxes[1].text,
+                 std::string(87, ' ') + "Nejdříve uveďte nějaké jméno, aby se mohl diagram jména vytvořit.");
+    }
+
     void progressBarReadsItsValue()
     {
         TextProgressCtrl bar;
