@@ -181,17 +181,57 @@ bool activateX11Window(std::uint32_t w)
 
 // ---- the socket ----
 
+// The address of a socket file. A path longer than an address holds (a deep runtime folder) is
+// reached through its folder, opened, as /proc/self/fd/N/NAME: the socket stays where it belongs.
+class SocketAddress {
+  public:
+    explicit SocketAddress(const QString &path)
+    {
+        mAddress.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (name.isEmpty()) return;
+        if (std::size_t(name.size()) < sizeof mAddress.sun_path) {
+            set(name);
+            return;
+        }
+        const int slash = name.lastIndexOf('/');
+        if (slash < 0) return;
+        const QByteArray folder = slash == 0 ? QByteArray("/") : name.left(slash);
+        mFolder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (mFolder < 0) return;
+        set("/proc/self/fd/" + QByteArray::number(mFolder) + name.mid(slash));
+    }
+    ~SocketAddress()
+    {
+        if (mFolder >= 0) ::close(mFolder);
+    }
+    SocketAddress(const SocketAddress &) = delete;
+    SocketAddress &operator=(const SocketAddress &) = delete;
+
+    bool isValid() const { return mValid; }
+    const sockaddr *get() const { return reinterpret_cast<const sockaddr *>(&mAddress); }
+    static constexpr socklen_t size() { return sizeof(sockaddr_un); }
+
+  private:
+    void set(const QByteArray &name)
+    {
+        if (std::size_t(name.size()) >= sizeof mAddress.sun_path) return;
+        std::memcpy(mAddress.sun_path, name.constData(), std::size_t(name.size()));
+        mValid = true;
+    }
+    sockaddr_un mAddress{};
+    int mFolder = -1;
+    bool mValid = false;
+};
+
 // A connected stream socket to the path, or -1 when nothing listens there within the timeout.
 int connectTo(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path) return -1;
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const SocketAddress address(path);
+    if (!address.isValid()) return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return -1;
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0) return fd;
+    if (::connect(fd, address.get(), SocketAddress::size()) == 0) return fd;
     if (errno == EINPROGRESS || errno == EAGAIN) {
         pollfd p{fd, POLLOUT, 0};
         int error = 0;
@@ -209,10 +249,8 @@ class Announcement : public QObject {
     Announcement(QWidget *window, const QString &path) : QObject(window), mWindow(window), mPath(path)
     {
         const QByteArray name = QFile::encodeName(path);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path) return;
-        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        const SocketAddress address(path);
+        if (!address.isValid()) return;
         // A socket left by a copy that ended without removing it answers nobody: it goes.
         if (const int other = connectTo(path); other >= 0) {
             ::close(other);
@@ -222,7 +260,7 @@ class Announcement : public QObject {
         mFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (mFd < 0) return;
         const mode_t old = ::umask(0077); // for this user only
-        const bool bound = ::bind(mFd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        const bool bound = ::bind(mFd, address.get(), SocketAddress::size()) == 0;
         ::umask(old);
         if (!bound || ::listen(mFd, 4) != 0) {
             ::close(mFd);

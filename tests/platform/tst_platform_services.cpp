@@ -300,6 +300,34 @@ class TestPlatformServices : public QObject {
         QVERIFY(!activateWindow(found));
     }
 
+    void windowFoundInADeepRuntimeFolder()
+    {
+        // A socket path longer than a socket address holds still finds the window.
+        QTemporaryDir base;
+        QString deep = base.path();
+        while (deep.size() < 150)
+            deep += QStringLiteral("/hluboka-slozka");
+        QVERIFY(QDir().mkpath(deep));
+        const EnvironmentGuard runtime("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+        const QString title =
+            QStringLiteral("Zorvandel v1.0 (deep %1)").arg(QCoreApplication::applicationPid());
+        QVERIFY(QFile::encodeName(topLevelWindowSocket(title)).size() > 108);
+        {
+            auto window = std::make_unique<QWidget>();
+            window->setWindowTitle(title);
+            announceTopLevelWindow(window.get());
+            window->showMinimized();
+            QTRY_VERIFY(window->isMinimized());
+            const TopLevelWindow found = findTopLevelWindow(title);
+            QVERIFY(found);
+            QVERIFY(QFileInfo::exists(topLevelWindowSocket(title)));
+            QVERIFY(activateWindow(found));
+            QTRY_VERIFY(!window->isMinimized());
+        }
+        QVERIFY(!QFileInfo::exists(topLevelWindowSocket(title)));
+        QVERIFY(!findTopLevelWindow(title));
+    }
+
     void staleSocketIsReplaced()
     {
         const QString title =
