@@ -43,6 +43,9 @@ QString substituteFace(const QString &face)
         return QStringLiteral("Liberation Serif");
     if (f.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Mono");
+    // A widget's font names the installed face already; described again from the widget, it stays.
+    for (const char *installed : {"Liberation Serif", "Liberation Mono", "Liberation Sans"})
+        if (f.compare(QLatin1String(installed), Qt::CaseInsensitive) == 0) return QLatin1String(installed);
     // "Arial", "MS Sans Serif", "MS Shell Dlg", "System" and the default face.
     return QStringLiteral("Liberation Sans");
 }

@@ -1,6 +1,7 @@
 #include "controls/hover_button.h"
 #include "core/cp1250.h"
 #include "pixels.h"
+#include "platform/device_context.h"
 #include "platform/dialog_template.h"
 #include "res/built_in_pictures.h"
 
@@ -249,6 +250,41 @@ class TestHoverButton : public QObject {
         std::vector<QPoint> actual = pixels::points(large.picture(), pixels::is(pixels::rgb(White)));
         QVERIFY(expected.size() > 20);
         QCOMPARE(actual, expected);
+    }
+
+    // The main window's buttons are in Times New Roman: the caption is drawn in that face, as the
+    // device context draws it for the same font.
+    void captionInTheButtonsFace()
+    {
+        const QString caption = QString::fromUtf8("Diagram jména");
+        Window w(caption);
+        w.button->setFont(makeFont(FontSpec::points(QStringLiteral("Times New Roman"), 10.5)));
+        w.button->setNormalBackground(Red);
+        w.button->setNormalText(White);
+        const QImage shown = w.picture();
+
+        QImage expected(w.button->size(), QImage::Format_RGB32);
+        expected.fill(Red);
+        {
+            DeviceContext dc(&expected);
+            dc.selectFont(FontSpec::points(QStringLiteral("Times New Roman"), 10.5));
+            dc.setBackgroundMode(BackgroundMode::Transparent);
+            dc.setTextColour(White);
+            QRect measured(0, 0, expected.width(), expected.height());
+            dc.drawText(caption, measured, dt::SingleLine | dt::CalcRect);
+            const QRect at((expected.width() - measured.width()) / 2,
+                           (expected.height() - measured.height()) / 2, measured.width(), measured.height());
+            dc.drawText(caption, at, dt::SingleLine);
+        }
+        const QRect inside = w.button->rect().adjusted(2, 2, -2, -2);
+        auto white = [&](const QImage &image) {
+            std::vector<QPoint> found;
+            for (const QPoint &p : pixels::points(image, pixels::is(pixels::rgb(White))))
+                if (inside.contains(p)) found.push_back(p);
+            return found;
+        };
+        QVERIFY(white(expected).size() > 50);
+        QCOMPARE(white(shown), white(expected));
     }
 
     void disabledCaptionIsGreyed()

@@ -435,6 +435,31 @@ class TestDeviceContext : public QObject {
         QVERIFY(dc.qfont().pixelSize() < height);
     }
 
+    // A widget's font is already the installed face; described again from the widget, it must stay
+    // that face and not fall back to the sans-serif one.
+    void installedFacesStayThemselves_data()
+    {
+        QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+    }
+    void installedFacesStayThemselves()
+    {
+        QFETCH(QString, face);
+        QFETCH(QString, family);
+        const QFont widgetFont = makeFont(FontSpec::points(face, 10.5));
+        QCOMPARE(QFontInfo(widgetFont).family(), family);
+        QCOMPARE(substituteFace(widgetFont.family()), family);
+        QImage image = canvas();
+        DeviceContext dc(&image);
+        dc.selectFont(FontSpec{widgetFont.family(), -widgetFont.pixelSize()});
+        QCOMPARE(QFontInfo(dc.qfont()).family(), family);
+        QCOMPARE(dc.qfont().pixelSize(), widgetFont.pixelSize());
+    }
+
     void negativeHeightIsTheEm()
     {
         QImage image = canvas();
