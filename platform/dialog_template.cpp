@@ -18,12 +18,67 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zv {
 
 namespace {
 
 const char *const IdProperty = "zvControlId";
 const char *const MultilineEditProperty = "zvEnterGoesToDialog";
+
+const QColor ButtonShadow(128, 128, 128);
+const QColor ButtonHighlight(255, 255, 255);
+
+// A group box as Windows draws it on any background: an etched frame, a grey line with a white one
+// inside it, whose top runs through the middle of the title's line; the title stands on the
+// dialog's background 7 pixels in, and the inside is left as it is.
+class EtchedGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        DeviceContext dc(this);
+        const QFont &f = font();
+        const int em = f.pixelSize() > 0
+                           ? f.pixelSize()
+                           : static_cast<int>(std::lround(f.pointSizeF() * logicalDpiY() / 72.0));
+        dc.selectFont(FontSpec{f.family(), -em, f.weight(), f.italic(), f.underline()});
+        const int textHeight = dc.textMetrics().height;
+
+        // The sunken outer edge, then the raised inner one; the right and bottom lines come last.
+        const int l = 0;
+        const int t = textHeight / 2 - 1;
+        const int r = width();
+        const int b = height();
+        auto line = [&dc](QColor colour, QPoint from, QPoint to) {
+            dc.selectPen(Pen::solid(1, colour));
+            dc.moveTo(from);
+            dc.lineTo(to);
+        };
+        line(ButtonShadow, {l, t}, {r, t});
+        line(ButtonShadow, {l, t}, {l, b});
+        line(ButtonHighlight, {l, b - 1}, {r, b - 1});
+        line(ButtonHighlight, {r - 1, t}, {r - 1, b});
+        line(ButtonHighlight, {l + 1, t + 1}, {r - 1, t + 1});
+        line(ButtonHighlight, {l + 1, t + 1}, {l + 1, b - 1});
+        line(ButtonShadow, {l + 1, b - 2}, {r - 1, b - 2});
+        line(ButtonShadow, {r - 2, t + 1}, {r - 2, b - 1});
+
+        const QString text = title();
+        if (text.isEmpty()) return;
+        QRect label(7, -1, std::max(0, width() - 14), height() + 2);
+        dc.drawText(text, label, dt::SingleLine | dt::CalcRect);
+        // One pixel of the background around the title, but above its top.
+        dc.fillSolidRect(label.adjusted(-1, 0, 1, 1), palette().color(backgroundRole()));
+        dc.setBackgroundMode(BackgroundMode::Transparent);
+        dc.setTextColour(palette().color(foregroundRole()));
+        dc.drawText(text, label, dt::SingleLine);
+    }
+};
 
 QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
 {
@@ -36,7 +91,7 @@ QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
         if (c.styles & cs::Multiline) return new QPlainTextEdit(parent);
         return new QLineEdit(parent);
     case ControlKind::GroupBox:
-        return new QGroupBox(parent);
+        return new EtchedGroupBox(parent);
     case ControlKind::CheckBox:
         if (c.styles & cs::PushLike) {
             auto *button = new QPushButton(parent);

@@ -486,6 +486,98 @@ class TestDialogTemplate : public QObject {
                 ink += image.pixel(x, y) != background;
         QVERIFY(ink > 50);
     }
+
+    // A group box is an etched line, grey outside and white inside, that shows on every background;
+    // its top runs through the middle of the title's 13-pixel line, the title interrupts it on the
+    // dialog's own background, and the inside shows what lies behind.
+    void groupBoxIsAnEtchedFrame_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("navy") << QColor(0, 0, 128);
+        QTest::newRow("magenta") << QColor(255, 0, 255);
+        QTest::newRow("blue") << QColor(0, 0, 255);
+        QTest::newRow("black") << QColor(0, 0, 0);
+        QTest::newRow("light grey") << QColor(212, 208, 200);
+    }
+    void groupBoxIsAnEtchedFrame()
+    {
+        QFETCH(QColor, background);
+        using K = ControlKind;
+        const DialogTemplate t{1,
+                               "",
+                               {208, 127},
+                               ds::Caption,
+                               0,
+                               {
+                                   {NoId, K::GroupBox, "Vzhled hlavního okna", {4, 4, 197, 26}},
+                                   {NoId, K::GroupBox, "", {4, 39, 197, 43}},
+                               }};
+        TemplateDialog dialog(t);
+        QPalette palette = dialog.palette();
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+        dialog.setPalette(palette);
+        dialog.setAutoFillBackground(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage image = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString out = qEnvironmentVariable("ZV_SAVE_PICTURES");
+        if (!out.isEmpty())
+            image.save(out + QStringLiteral("/group_boxes_%1.png").arg(background.name().mid(1)));
+        const QRgb grey = qRgb(128, 128, 128);
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb behind = background.rgb();
+        const QRgb yellow = qRgb(255, 255, 0);
+
+        // The titled box: 6, 7, 296 x 42 pixels; its frame from y = 7 + 5 to the bottom at 48.
+        QCOMPARE(image.pixel(200, 12), grey);
+        QCOMPARE(image.pixel(200, 13), white);
+        QCOMPARE(image.pixel(6, 30), grey);
+        QCOMPARE(image.pixel(7, 30), white);
+        QCOMPARE(image.pixel(300, 30), grey);
+        QCOMPARE(image.pixel(301, 30), white);
+        QCOMPARE(image.pixel(200, 47), grey);
+        QCOMPARE(image.pixel(200, 48), white);
+        QCOMPARE(image.pixel(200, 49), behind);
+        QCOMPARE(image.pixel(200, 30), behind);
+        QCOMPARE(image.pixel(302, 30), behind);
+        QCOMPARE(image.pixel(200, 11), behind);
+        // The corners: the white lines end over the grey ones.
+        QCOMPARE(image.pixel(6, 12), grey);
+        QCOMPARE(image.pixel(301, 12), white);
+        QCOMPARE(image.pixel(6, 48), white);
+        // The title 7 pixels in, with a pixel of background before it, in the dialog's text colour.
+        QCOMPARE(image.pixel(11, 12), grey);
+        QCOMPARE(image.pixel(12, 12), behind);
+        QCOMPARE(image.pixel(12, 13), behind);
+        int left = 1000;
+        int right = -1;
+        int ink = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (image.pixel(x, y) == yellow) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    ++ink;
+                }
+        QVERIFY(ink > 100);
+        QVERIFY2(left >= 13 && left <= 14, qPrintable(QString::number(left)));
+        // The background ends a pixel after the title's last advance, and the line goes on.
+        QCOMPARE(image.pixel(right + 1, 12), behind);
+        int lineAgain = right + 1;
+        while (lineAgain < 200 && image.pixel(lineAgain, 12) == behind)
+            ++lineAgain;
+        QVERIFY2(lineAgain <= right + 5, qPrintable(QString::number(lineAgain - right)));
+        for (int x = lineAgain; x < 300; ++x)
+            QCOMPARE(image.pixel(x, 12), grey);
+
+        // Without a title the line runs on: the box at 6, 63, 296 x 70 has its top at 68.
+        QCOMPARE(image.pixel(14, 68), grey);
+        QCOMPARE(image.pixel(14, 69), white);
+        QCOMPARE(image.pixel(6, 100), grey);
+        QCOMPARE(image.pixel(200, 132), white);
+        QCOMPARE(image.pixel(200, 100), behind);
+    }
 };
 
 QTEST_MAIN(TestDialogTemplate)
