@@ -1,7 +1,7 @@
 // The program as a user gets it: scripts/install into an empty home, the program started from the
 // Exec line of its desktop entry on an X display, a page exported from its menu and opened in Chromium,
-// and scripts/uninstall, which leaves only what the user made. Runs under dbus-run-session and
-// xvfb-run; the slots run in order, each on what the one before left.
+// the help opened from its menu, and scripts/uninstall, which leaves only what the user made. Runs under
+// dbus-run-session and xvfb-run; the slots run in order, each on what the one before left.
 #include "../export/headless_chromium.h"
 
 #include <QDir>
@@ -103,7 +103,7 @@ class TestDesktopInstall : public QObject {
     Q_OBJECT
 
     QTemporaryDir mHome;
-    QTemporaryDir mNoApplications;
+    QTemporaryDir mBrowser;
     QString mPrefix;
     QProcessEnvironment mEnvironment;
     QProcess mProgram;
@@ -144,6 +144,14 @@ class TestDesktopInstall : public QObject {
         return line.match(tree.out);
     }
 
+    // What the stand-in browser was asked to open, one line each.
+    QStringList opened() const
+    {
+        QFile f(mBrowser.path() + "/opened.txt");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    }
+
     void key(const QStringList &keys)
     {
         const Run r =
@@ -170,6 +178,21 @@ class TestDesktopInstall : public QObject {
         mEnvironment.insert("XDG_CACHE_HOME", mHome.path() + "/.cache");
         mEnvironment.insert("XDG_RUNTIME_DIR", mHome.path() + "/run");
         mEnvironment.remove("ZV_PREFIX");
+        // The stand-in browser, as a desktop entry for HTML pages that is the default one.
+        QVERIFY(QDir().mkpath(mBrowser.path() + "/applications"));
+        const auto write = [](const QString &path, const QString &text) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
+        };
+        QVERIFY(write(mBrowser.path() + "/browser.sh",
+                      "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + mBrowser.path() + "/opened.txt\"\n"));
+        QFile::setPermissions(mBrowser.path() + "/browser.sh",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(write(mBrowser.path() + "/applications/zv-test-browser.desktop",
+                      "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + mBrowser.path() +
+                          "/browser.sh %u\nMimeType=text/html;\n"));
+        QVERIFY(write(mBrowser.path() + "/applications/mimeapps.list",
+                      "[Default Applications]\ntext/html=zv-test-browser.desktop\n"));
         // A folder name that needs the desktop entry's quoting.
         mPrefix = mHome.path() + "/Programy/Zorvandel \"1.0\" $HOME";
     }
@@ -239,9 +262,9 @@ class TestDesktopInstall : public QObject {
         // As a Wayland session's launcher starts it: the program chooses X11 (XWayland) by itself.
         environment.remove("QT_QPA_PLATFORM");
         environment.insert("WAYLAND_DISPLAY", "wayland-zorvandel-test");
-        // No program of the system is associated with pages, so that opening the exported page starts
-        // no browser of its own on the test's display.
-        environment.insert("XDG_DATA_DIRS", mNoApplications.path());
+        // The desktop's default browser is a stand-in that writes down what it was asked to open.
+        environment.insert("XDG_DATA_DIRS", mBrowser.path() + ":/usr/local/share:/usr/share");
+        environment.insert("BROWSER", mBrowser.path() + "/browser.sh");
         mProgram.setProcessEnvironment(environment);
         mProgram.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         mProgram.start(command.takeFirst(), command);
@@ -318,6 +341,11 @@ class TestDesktopInstall : public QObject {
             QFileInfo::exists(pageFile()) &&
                 QFileInfo::exists(QFileInfo(pageFile()).absolutePath() + "/zvdiagram.bmp"),
             20000);
+        // ... and opened in the default browser.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opened().contains(pageFile()) ||
+                opened().contains(QUrl::fromLocalFile(pageFile()).toString(QUrl::FullyEncoded)),
+            20000);
         QTest::qWait(1000); // the last step of the page writer and its close
 
         QTemporaryDir profile;
@@ -337,6 +365,19 @@ class TestDesktopInstall : public QObject {
         QVERIFY(picture[0].toBool());
         QCOMPARE(picture[1].toInt(), 406);
         QCOMPARE(picture[2].toInt(), 405);
+    }
+
+    // "Nápověda" > "Help" (reached from "Zobrazit" with the arrow keys) opens the installed guide.
+    void helpFromTheMenu()
+    {
+        QVERIFY(!mWindowId.isEmpty());
+        run("xdotool", {"windowfocus", "--sync", mWindowId}, 10000);
+        key({"alt+z", "Right", "Right", "Right", "h"});
+        const QString guide = mPrefix + "/bin/zorvandel.html";
+        QTRY_VERIFY_WITH_TIMEOUT(
+            opened().contains(guide) ||
+                opened().contains(QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded)),
+            20000);
     }
 
     void uninstallLeavesOnlyTheUsersData()
