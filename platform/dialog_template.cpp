@@ -224,6 +224,7 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
 
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         button->setText(text);
+        button->installEventFilter(this); // for the access keys it shares with the menu bar
         if (auto *push = qobject_cast<QPushButton *>(widget)) {
             push->setAutoDefault(false); // Enter is the dialog's business, see pressEnter
             push->setFlat(st & cs::Flat);
@@ -320,6 +321,7 @@ void TemplateDialog::setMenuBar(QMenuBar *menuBar)
     int newHeight = 0;
     if (mMenuBar) {
         mMenuBar->setParent(this);
+        mMenuBar->installEventFilter(this); // for the access keys it shares with controls
         newHeight = std::max(1, mMenuBar->sizeHint().height());
         mMenuBar->setGeometry(0, 0, width(), newHeight);
         mMenuBar->show();
@@ -368,8 +370,35 @@ void TemplateDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+QAbstractButton *TemplateDialog::buttonWithAccessKey(const QKeySequence &keys) const
+{
+    // Only a key that one button alone has: controls that share a key among themselves are left to Qt.
+    QAbstractButton *found = nullptr;
+    for (const auto &[id, widget] : mControls) {
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        if (button && button->isVisible() && button->isEnabled() &&
+            QKeySequence::mnemonic(button->text()) == keys) {
+            if (found) return nullptr;
+            found = button;
+        }
+    }
+    return found;
+}
+
 bool TemplateDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // An access key that a control shares with the menu bar is the control's, as in a dialog on
+    // Windows; Qt finds the two ambiguous and would do neither.
+    if (event->type() == QEvent::Shortcut) {
+        auto *shortcut = static_cast<QShortcutEvent *>(event);
+        if (shortcut->isAmbiguous()) {
+            if (QAbstractButton *button = buttonWithAccessKey(shortcut->key())) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+                return true;
+            }
+        }
+    }
     // A multi-line edit without its own use for Enter leaves it to the dialog.
     if (event->type() == QEvent::KeyPress && watched->property(MultilineEditProperty).toBool()) {
         auto *key = static_cast<QKeyEvent *>(event);

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QKeySequence;
 class QMenuBar;
 class QPushButton;
 
@@ -150,6 +151,7 @@ class TemplateDialog : public QDialog {
     void configure(QWidget *widget, const ControlTemplate &control);
     void pressEnter();
     int menuHeight() const;
+    QAbstractButton *buttonWithAccessKey(const QKeySequence &keys) const;
 
     DialogTemplate mTemplate;
     std::map<int, QWidget *> mControls;

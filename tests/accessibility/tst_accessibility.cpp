@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTime>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -253,6 +254,20 @@ class TestAccessibility : public QObject {
         QTRY_COMPARE(desktop.ownBoxes.size(), size_t(2));
         QCOMPARE(desktop.ownBoxes[1].text,
                  std::string(87, ' ') + "Nejdříve uveďte nějaké jméno, aby se mohl diagram jména vytvořit.");
+        // Keys that a button shares with the menu bar press the button, as in a dialog on Windows:
+        // Alt+O is "Číslo &osudu", not "&Okno"...
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(desktop.ownBoxes.size(), size_t(3));
+        QCOMPARE(desktop.ownBoxes[2].text, desktop.ownBoxes[0].text);
+        // ... and Alt+N opens the settings.
+        QString opened;
+        QTimer::singleShot(0, [&opened] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            opened = QApplication::activeModalWidget()->windowTitle().trimmed();
+            QApplication::activeModalWidget()->close();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(opened, QString::fromUtf8("Nastavení programu"));
     }
 
     void progressBarReadsItsValue()
