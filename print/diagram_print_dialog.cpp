@@ -76,6 +76,7 @@ void DiagramPrintDialog::setDiagram(const FigureData &data)
     if (QWidget *box = control(IncludeBirthDate)) box->setEnabled(!noDate);
     if (QWidget *hint = control(BirthDateHint)) hint->setEnabled(!noDate);
     update();
+    if (mPreview) mPreview->update();
 }
 
 int DiagramPrintDialog::run(const FigureData &data)
@@ -121,7 +122,10 @@ void DiagramPrintDialog::optionClicked(int id)
     if (id == ColourVersion) mOptions.blackAndWhite = !mOptions.blackAndWhite;
     if (id == BlackAndWhite) mOptions.colourVersion = !mOptions.colourVersion;
     writeOptions();
+    // The page paints opaquely over the dialog: repainting the dialog alone leaves the old page on
+    // the screen.
     update();
+    mPreview->update();
 }
 
 void DiagramPrintDialog::paintEvent(QPaintEvent *event)

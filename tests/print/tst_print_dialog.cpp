@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -279,6 +280,15 @@ class TestPrintDialog : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(50);
+        auto screen = [&dialog] {
+            QTest::qWait(50);
+            return dialog.windowHandle()
+                ->screen()
+                ->grabWindow(dialog.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage before = screen();
         QTest::mouseClick(box(dialog, id), Qt::LeftButton);
         QApplication::processEvents();
         QTEST(box(dialog, print_ids::IncludeName)->isChecked(), "name");
@@ -290,7 +300,11 @@ class TestPrintDialog : public QObject {
         QTEST(dialog.options().blackAndWhite, "blackAndWhite");
         QTEST(dialog.options().whiteBackground, "whiteBackground");
         QFETCH(bool, blackAndWhite);
-        const QImage image = picture(dialog, "shown-dialog-click");
+        // What the screen shows: the window's own pixels, not a fresh rendering of the widgets. Every
+        // one of these options changes the page.
+        const QImage image = screen();
+        keep(image, QStringLiteral("shown-dialog-click"));
+        QVERIFY(image.copy(Page) != before.copy(Page));
         QCOMPARE(boundingBox(image, colourful, Page).isNull(), blackAndWhite);
 
         // The same key on the focused option, once more, gives the first state back.
