@@ -138,6 +138,17 @@ class TestInstallScripts : public QObject {
         QVERIFY(!QFile::exists(prefix));
     }
 
+    void defaultPrefixInTheHome()
+    {
+        QString out;
+        QCOMPARE(script("install", {qEnvironmentVariable("ZV_BUILD_DIR")}, &out), 0);
+        QCOMPARE(out, mHome.path() + "/.local/opt/zorvandel");
+        QVERIFY(QFileInfo(out + "/bin/zorvandel").isExecutable());
+        QCOMPARE(script("uninstall", {}), 0);
+        QVERIFY(!QFile::exists(out));
+        QVERIFY(!QFile::exists(entry()));
+    }
+
     void nothingInstalled()
     {
         QVERIFY(write(mHome.path() + "/opt/zorvandel/Html/Eva  Malá/Eva  Malá.htm", "a page"));
