@@ -194,7 +194,7 @@ class TestDesktopInstall : public QObject {
         QVERIFY(write(mBrowser.path() + "/applications/mimeapps.list",
                       "[Default Applications]\ntext/html=zv-test-browser.desktop\n"));
         // A folder name that needs the desktop entry's quoting.
-        mPrefix = mHome.path() + "/Programy/Zorvandel \"1.0\" $HOME";
+        mPrefix = mHome.path() + "/Programy/Jana's Zorvandel \"1.0\" $HOME";
     }
 
     void installIntoAnEmptyHome()
@@ -273,6 +273,8 @@ class TestDesktopInstall : public QObject {
         QRegularExpressionMatch window;
         QTRY_VERIFY_WITH_TIMEOUT((window = findWindow("Zorvandel v1.0")).hasMatch(), 20000);
         mWindowId = window.captured(1);
+        // At start-up the program wrote the bus's activation file, which uninstalling must take away.
+        QTRY_VERIFY(QFileInfo::exists(dataHome() + "/dbus-1/services/Zorvandel.Application.service"));
         // The window class is the one the desktop entry names, so that a dock groups the window with it.
         QCOMPARE(window.captured(2), entryValue(entryFile(), "StartupWMClass"));
 

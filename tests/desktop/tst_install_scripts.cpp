@@ -103,7 +103,7 @@ class TestInstallScripts : public QObject {
     {
         QTest::addColumn<QString>("exec");
         QTest::addColumn<bool>("removed");
-        // The program writes its path as a shell word: in single quotes, a quote as '\''.
+        // The program writes its path as a shell word: in single quotes, a quote as '"'"'.
         QTest::newRow("this program, quoted") << "'PROGRAM' -Embedding" << true;
         QTest::newRow("this program, bare") << "PROGRAM -Embedding" << true;
         QTest::newRow("another installation") << "'/usr/local/bin/zorvandel' -Embedding" << false;
@@ -117,7 +117,7 @@ class TestInstallScripts : public QObject {
         const QString prefix = mHome.path() + "/Jana's programs";
         QCOMPARE(install(prefix), 0);
         QString program = prefix + "/bin/zorvandel";
-        if (exec.startsWith('\'')) program.replace("'", "'\\''");
+        if (exec.startsWith('\'')) program.replace("'", "'\"'\"'");
         exec.replace("PROGRAM", program);
         QVERIFY(
             write(service(), "[D-BUS Service]\nName=Zorvandel.Application\nExec=" + exec.toUtf8() + "\n"));
