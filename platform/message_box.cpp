@@ -3,6 +3,7 @@
 #include "core/product.h"
 #include "platform/qt_text.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,24 +23,32 @@ MessageBoxHook &hook()
 struct ButtonChoice {
     QMessageBox::StandardButton button;
     int id;
+    const char *text; // as the Czech system labels the button, UTF-8
 };
+
+const ButtonChoice Ok{QMessageBox::Ok, IdOk, "OK"};
+const ButtonChoice Cancel{QMessageBox::Cancel, IdCancel, "Storno"};
+const ButtonChoice Yes{QMessageBox::Yes, IdYes, "&Ano"};
+const ButtonChoice No{QMessageBox::No, IdNo, "&Ne"};
+const ButtonChoice Abort{QMessageBox::Abort, IdAbort, "&Přerušit"};
+const ButtonChoice Retry{QMessageBox::Retry, IdRetry, "&Opakovat"};
+const ButtonChoice Ignore{QMessageBox::Ignore, IdIgnore, "&Ignorovat"};
 
 std::vector<ButtonChoice> buttonsOf(unsigned type)
 {
     switch (type & mb::ButtonsMask) {
     case mb::OkCancel:
-        return {{QMessageBox::Ok, IdOk}, {QMessageBox::Cancel, IdCancel}};
+        return {Ok, Cancel};
     case mb::AbortRetryIgnore:
-        return {
-            {QMessageBox::Abort, IdAbort}, {QMessageBox::Retry, IdRetry}, {QMessageBox::Ignore, IdIgnore}};
+        return {Abort, Retry, Ignore};
     case mb::YesNoCancel:
-        return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}, {QMessageBox::Cancel, IdCancel}};
+        return {Yes, No, Cancel};
     case mb::YesNo:
-        return {{QMessageBox::Yes, IdYes}, {QMessageBox::No, IdNo}};
+        return {Yes, No};
     case mb::RetryCancel:
-        return {{QMessageBox::Retry, IdRetry}, {QMessageBox::Cancel, IdCancel}};
+        return {Retry, Cancel};
     default:
-        return {{QMessageBox::Ok, IdOk}};
+        return {Ok};
     }
 }
 
@@ -81,6 +90,12 @@ int messageBox(QWidget *parent, const QString &text, const QString &caption, uns
     for (const ButtonChoice &c : choices)
         buttons |= c.button;
     QMessageBox box(iconOf(type), request.caption, text, buttons, parent);
+    // The boxes speak the program's language, with plain buttons as the system's own boxes have.
+    for (const ButtonChoice &c : choices)
+        if (QAbstractButton *b = box.button(c.button)) {
+            b->setText(QString::fromUtf8(c.text));
+            b->setIcon(QIcon());
+        }
     box.setDefaultButton(choices.front().button);
     // Escape answers Cancel where there is one, otherwise the only button; without either, Qt takes
     // the button that declines (No, Abort).

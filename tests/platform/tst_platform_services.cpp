@@ -414,6 +414,41 @@ class TestPlatformServices : public QObject {
         QCOMPARE(messageBox(nullptr, "text", "CPicture Error", type | mb::IconError), expected);
     }
 
+    // The buttons carry the Czech system's words, without pictures.
+    void realBoxButtonTexts_data()
+    {
+        QTest::addColumn<unsigned>("type");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("ok") << mb::Ok << QStringList{"OK"};
+        QTest::newRow("ok-cancel") << mb::OkCancel << QStringList{"OK", "Storno"};
+        QTest::newRow("yes-no") << mb::YesNo << QStringList{"&Ano", "&Ne"};
+        QTest::newRow("yes-no-cancel") << mb::YesNoCancel << QStringList{"&Ano", "&Ne", "Storno"};
+        QTest::newRow("retry-cancel") << mb::RetryCancel << QStringList{"&Opakovat", "Storno"};
+        QTest::newRow("abort-retry-ignore")
+            << mb::AbortRetryIgnore << QStringList{QString::fromUtf8("&Přerušit"), "&Opakovat", "&Ignorovat"};
+    }
+    void realBoxButtonTexts()
+    {
+        QFETCH(unsigned, type);
+        QFETCH(QStringList, texts);
+        QStringList seen;
+        bool withIcons = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) return;
+            for (QAbstractButton *b : box->buttons()) {
+                seen << b->text();
+                withIcons = withIcons || !b->icon().isNull();
+            }
+            box->buttons().front()->click();
+        });
+        messageBox(nullptr, "Opravdu chcete ukončit program ?", "", type);
+        std::sort(seen.begin(), seen.end());
+        std::sort(texts.begin(), texts.end());
+        QCOMPARE(seen, texts);
+        QVERIFY(!withIcons);
+    }
+
     void realBoxIcon()
     {
         QMessageBox::Icon icon = QMessageBox::NoIcon;
