@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
 #include "platform/display.h"
+#include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/top_level_window.h"
@@ -9,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -447,6 +449,36 @@ class TestPlatformServices : public QObject {
         std::sort(texts.begin(), texts.end());
         QCOMPARE(seen, texts);
         QVERIFY(!withIcons);
+    }
+
+    // The standard save dialog speaks Czech; cancelled, it gives no name.
+    void saveDialogInCzech()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QString title;
+        QStringList labels;
+        QString proposed;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            for (auto label : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                               QFileDialog::Accept, QFileDialog::Reject})
+                labels << dialog->labelText(label);
+            proposed = dialog->selectedFiles().value(0);
+            dialog->reject();
+        });
+        const QString chosen = saveFileName(nullptr, QStringLiteral("zvdiagram.bmp"));
+        QDir::setCurrent(before);
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(title, QString::fromUtf8("Uložit jako"));
+        QCOMPARE(labels, (QStringList{QString::fromUtf8("Uložit do:"), QString::fromUtf8("Název souboru:"),
+                                      QString::fromUtf8("Uložit jako typ:"), QString::fromUtf8("&Uložit"),
+                                      QStringLiteral("Storno")}));
+        QCOMPARE(proposed, QDir(dir.path()).absoluteFilePath(QStringLiteral("zvdiagram.bmp")));
     }
 
     void realBoxIcon()
