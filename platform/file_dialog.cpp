@@ -1,5 +1,7 @@
 #include "platform/file_dialog.h"
 
+#include "platform/qt_text.h"
+
 #include <QDir>
 #include <QFileDialog>
 
@@ -25,6 +27,7 @@ void setSaveFileNameHook(SaveFileNameHook h)
 QString saveFileName(QWidget *parent, const QString &proposedName)
 {
     if (hook()) return hook()(parent, proposedName);
+    useCzechQtTexts();
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/qt_text.h"
+
 #include <QAbstractPrintDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +95,7 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
 {
     if (dialogHook()) return dialogHook()(printer);
     printer.setPrintRange(QPrinter::AllPages);
+    useCzechQtTexts();
     QPrintDialog dialog(&printer, parent);
     // Printing to a file stays offered: on this platform it is the PDF printer, there even when no
     // printer is installed.

@@ -13,4 +13,8 @@ QString toQString(std::string_view text);
 // becomes "?".
 std::string fromQString(const QString &text);
 
+// Qt's own texts (the standard print and file dialogs, an edit's context menu) in Czech, as the
+// program speaks; installed once, and only where Qt's Czech translation is installed.
+void useCzechQtTexts();
+
 } // namespace zv

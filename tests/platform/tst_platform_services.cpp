@@ -3,6 +3,7 @@
 #include "platform/display.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/shell.h"
 #include "platform/top_level_window.h"
 
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -479,6 +481,27 @@ class TestPlatformServices : public QObject {
                                       QString::fromUtf8("Uložit jako typ:"), QString::fromUtf8("&Uložit"),
                                       QStringLiteral("Storno")}));
         QCOMPARE(proposed, QDir(dir.path()).absoluteFilePath(QStringLiteral("zvdiagram.bmp")));
+    }
+
+    // The standard print dialog is Qt's own: its texts come in Czech from Qt's translation.
+    void printDialogInCzech()
+    {
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            title = dialog->windowTitle();
+            for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                if (b->isVisible()) buttons << b->text();
+            QMetaObject::invokeMethod(dialog, "reject");
+        });
+        QPrinter printer;
+        QVERIFY(!choosePrinter(printer, nullptr));
+        QCOMPARE(title, QStringLiteral("Tisk"));
+        QVERIFY2(buttons.contains(QStringLiteral("&Tisk")) || buttons.contains(QStringLiteral("Tisk")),
+                 qPrintable(buttons.join(QLatin1Char('|'))));
+        QVERIFY2(!buttons.contains(QStringLiteral("Cancel")), qPrintable(buttons.join(QLatin1Char('|'))));
     }
 
     void realBoxIcon()

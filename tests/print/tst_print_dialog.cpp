@@ -506,7 +506,7 @@ class TestPrintDialog : public QObject {
                 for (int i = 0; i < choice->count(); ++i)
                     printers << choice->itemText(i);
                 // Never a real printer, should one be installed.
-                choice->setCurrentIndex(choice->findText("Print to File (PDF)"));
+                choice->setCurrentIndex(choice->findText(QPrintDialog::tr("Print to File (PDF)")));
             }
             if (auto *file = print->findChild<QLineEdit *>("filename")) file->setText(path);
             print->accept();
@@ -516,7 +516,10 @@ class TestPrintDialog : public QObject {
         dialog.show();
         QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
         QVERIFY(sawDialog);
-        QVERIFY2(printers.contains("Print to File (PDF)"), qPrintable(printers.join(", ")));
+        // Qt's own text, in the language the dialog speaks.
+        QVERIFY2(printers.contains(QPrintDialog::tr("Print to File (PDF)")), qPrintable(printers.join(", ")));
+        QVERIFY2(QPrintDialog::tr("Print to File (PDF)") != QStringLiteral("Print to File (PDF)"),
+                 qPrintable(printers.join(", ")));
         QVERIFY(!dialog.isVisible());
         QVERIFY(QFile::exists(path));
         QCOMPARE(pdf_tools::info(path, "Title"), QString("Zorvandel v1.0 - Jan  Novák"));
