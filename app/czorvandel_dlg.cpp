@@ -213,8 +213,8 @@ void CZorvandelDlg::initDialog()
     // 4. The About entry of the window menu: the desktop draws that menu itself and takes no entries
     // from a program, so the entry's command is reached through onSystemCommand only.
 
-    // 5. The icon.
-    setWindowIcon(iconResource(WindowIcon));
+    // 5. The icon goes to the desktop once the first paint is over (paintEvent): decoding its five
+    // sizes and sending them to the X server would hold up that paint.
 
     // 6. Whether the placement is remembered; the default 10 marks a missing value.
     SettingsStore store(mRegistry);
@@ -410,7 +410,11 @@ void CZorvandelDlg::paintEvent(QPaintEvent *)
     ++mPaintCounter;
     const bool firstPaint = mPaintCounter == 0;
     if (!firstPaint) mPaintCounter = 1;
-    if (firstPaint) placeAtFirstPaint();
+    if (firstPaint) {
+        placeAtFirstPaint();
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(iconResource(WindowIcon)); }, Qt::QueuedConnection);
+    }
 
     SettingsStore store(mRegistry);
     store.openKey(settings::KeyPath, true);

@@ -80,6 +80,7 @@ class TestMainWindow : public QObject {
     void layoutFormula();
     void minimumSize();
     void controlsLookAsSetUp();
+    void windowIconAfterTheFirstPaint();
     void clockShowsTheTime();
 
     void typingUpdatesEveryKeyStroke();
@@ -227,6 +228,19 @@ void TestMainWindow::minimumSize()
     w.dlg->show();
     w.dlg->resize(500, 200);
     QTRY_COMPARE(w.dlg->size(), QSize(620, 300));
+}
+
+void TestMainWindow::windowIconAfterTheFirstPaint()
+{
+    // Icon 128 in its five sizes, handed over once the first paint is done.
+    Desktop desktop;
+    Window w;
+    w.create();
+    QVERIFY(w.dlg->windowIcon().availableSizes().isEmpty());
+    QVERIFY(w.show());
+    const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}};
+    QTRY_COMPARE(w.dlg->windowIcon().availableSizes(), sizes);
+    QVERIFY(w.dlg->paintCounter() >= 0);
 }
 
 void TestMainWindow::controlsLookAsSetUp()
