@@ -30,10 +30,16 @@ void showError(const QString &text)
     messageBox(QApplication::activeWindow(), text, ErrorCaption, mb::Ok | mb::IconError);
 }
 
-// The formats the program installs and reads; anything else is not a picture to it.
-bool isKnownFormat(const QByteArray &format)
+// The format of the four the program installs and reads, from the picture's first bytes as their
+// decoders recognise them; anything else is not a picture to it. Given its format, the reader goes
+// to that decoder at once instead of asking every installed image plugin.
+QByteArray formatOf(const QByteArray &bytes)
 {
-    return format == "bmp" || format == "gif" || format == "jpeg" || format == "jpg" || format == "png";
+    if (bytes.startsWith("BM")) return QByteArrayLiteral("bmp");
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return QByteArrayLiteral("gif");
+    if (bytes.startsWith("\xFF\xD8")) return QByteArrayLiteral("jpeg");
+    if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return QByteArrayLiteral("png");
+    return {};
 }
 
 } // namespace
@@ -71,11 +77,13 @@ bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
         showError(MemoryError);
         return false;
     }
+    const QByteArray format = formatOf(bytes);
+    if (format.isEmpty()) return false;
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() || !isKnownFormat(reader.format())) return false;
+    QImageReader reader(&device, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) return false;
 
     // A picture whose pixels would not fit the decoder's memory limit is a memory shortage, not a
     // broken file.

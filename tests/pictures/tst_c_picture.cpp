@@ -5,9 +5,11 @@
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -151,6 +153,16 @@ void TestCPicture::notAPicture_data()
                                                "height=\"10\"><rect width=\"10\" height=\"10\"/></svg>");
     QTest::newRow("XPM text")
         << "icon.xpm" << QByteArray("/* XPM */\nstatic char *x[] = {\"1 1 1 1\", \"a c #ff0000\", \"a\"};\n");
+    // Pictures in formats that Qt's plugins read but the program does not.
+    for (const char *format : {"ico", "tiff", "webp"}) {
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray written;
+        QBuffer device(&written);
+        device.open(QIODevice::WriteOnly);
+        if (!QImageWriter(&device, format).write(red)) continue; // the plugin is not installed
+        QTest::newRow(format) << QStringLiteral("picture.bmp") << written;
+    }
 }
 
 void TestCPicture::notAPicture()
