@@ -1,6 +1,7 @@
 #pragma once
 // Start-up benchmarks: when the first paint of a window of the given class is over, prints
-// "first-paint MONOTONIC-NS RSS-KIB" on standard output and ends the program.
+// "first-paint MONOTONIC-NS RSS-KIB CPU-US" (the process's user and system time so far, every
+// thread's) on standard output and ends the program.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -9,6 +10,8 @@
 
 #include <cstdio>
 #include <ctime>
+
+#include <sys/resource.h>
 
 class FirstPaintProbe : public QObject {
   public:
@@ -24,9 +27,9 @@ class FirstPaintProbe : public QObject {
                 [] {
                     timespec now{};
                     clock_gettime(CLOCK_MONOTONIC, &now);
-                    std::printf("first-paint %lld %ld\n",
+                    std::printf("first-paint %lld %ld %lld\n",
                                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                                residentKib());
+                                residentKib(), processorMicroseconds());
                     std::fflush(stdout);
                     QCoreApplication::exit(0);
                 },
@@ -36,6 +39,16 @@ class FirstPaintProbe : public QObject {
     }
 
   private:
+    static long long processorMicroseconds()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const auto us = [](const timeval &t) {
+            return static_cast<long long>(t.tv_sec) * 1000000LL + t.tv_usec;
+        };
+        return us(usage.ru_utime) + us(usage.ru_stime);
+    }
+
     static long residentKib()
     {
         QFile status(QStringLiteral("/proc/self/status"));

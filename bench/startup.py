@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Starts each program RUNS times and prints the best time from its start to the end of its first paint
-and the resident memory at that moment (the programs report both, see first_paint_probe.h), each
-program's figures beside the first's ratio to the second.
+"""Starts the program and its reference in turn, RUNS times each, and prints for each the median
+and the best time from its start to the end of its first paint, the processor time spent by then
+and the resident memory at that moment (the programs report them, see first_paint_probe.h), with
+the first's ratios to the second. Taking the two in turn keeps the ratio fair when the machine's
+speed drifts during the runs.
 
     startup.py RUNS PROGRAM REFERENCE
 """
+import statistics
 import subprocess
 import sys
 import time
@@ -16,22 +19,29 @@ def run_once(program):
                          check=False).stdout.decode()
     for line in out.splitlines():
         parts = line.split()
-        if len(parts) == 3 and parts[0] == "first-paint":
-            return (int(parts[1]) - start) / 1e6, int(parts[2])
+        if len(parts) == 4 and parts[0] == "first-paint":
+            return (int(parts[1]) - start) / 1e6, int(parts[3]) / 1e3, int(parts[2])
     sys.exit("startup.py: %s reported no first paint" % program)
 
 
 def main():
     runs = int(sys.argv[1])
+    programs = sys.argv[2:4]
+    results = [[], []]
+    for _ in range(runs):
+        for i, program in enumerate(programs):
+            results[i].append(run_once(program))
     figures = []
-    for program in sys.argv[2:4]:
-        results = [run_once(program) for _ in range(runs)]
-        figures.append((min(r[0] for r in results), sorted(r[1] for r in results)[len(results) // 2]))
-    (ms, kib), (ref_ms, ref_kib) = figures
-    print("  zorvandel to its first paint       %8.1f ms   %8.1f MiB resident" % (ms, kib / 1024))
-    print("  reference: a minimal Qt dialog     %8.1f ms   %8.1f MiB resident" % (ref_ms, ref_kib / 1024))
-    print("  ratio                              %8.2f      %8.2f           (target: at most 1.3 each)"
-          % (ms / ref_ms, kib / ref_kib))
+    for r in results:
+        figures.append((statistics.median(x[0] for x in r), min(x[0] for x in r),
+                        statistics.median(x[1] for x in r), statistics.median(x[2] for x in r)))
+    (ms, best, cpu, kib), (ref_ms, ref_best, ref_cpu, ref_kib) = figures
+    print("                                     median     best  processor   resident")
+    print("  zorvandel to its first paint     %6.1f ms %6.1f ms  %6.1f ms  %6.1f MiB" % (ms, best, cpu, kib / 1024))
+    print("  reference: a minimal Qt dialog   %6.1f ms %6.1f ms  %6.1f ms  %6.1f MiB"
+          % (ref_ms, ref_best, ref_cpu, ref_kib / 1024))
+    print("  ratio                            %6.2f    %6.2f     %6.2f     %6.2f      (target: at most 1.3 for"
+          " the time and the memory)" % (ms / ref_ms, best / ref_best, cpu / ref_cpu, kib / ref_kib))
 
 
 if __name__ == "__main__":
