@@ -123,8 +123,7 @@ DiagramWindow::DiagramWindow(std::string fullName, std::string birthDateText, Di
         .setTextColour(QColor(255, 255, 255))
         .setFontSize(8);
 
-    mSurface = QImage(clientRect().size(), QImage::Format_RGB32);
-    mSurface.fill(palette().color(QPalette::Window));
+    fitSurfaces();
 }
 
 void DiagramWindow::paintNow()
@@ -192,10 +191,7 @@ void DiagramWindow::runPaintSteps()
                             QColor(c.textColour.red, c.textColour.green, c.textColour.blue), angles[n]);
     }
 
-    const QRect client = clientRect();
-    const int w = client.width();
-    const int h = client.height();
-    const int c = h / 3;
+    const int c = clientRect().height() / 3;
     mCellSize = c;
     for (int n = 1; n <= 9; ++n) {
         const GridCell cell = cellOf(n);
@@ -203,77 +199,107 @@ void DiagramWindow::runPaintSteps()
     }
     // The side panel reaches to the outer size of the window; it is only a place for the mouse.
     mCellRect[0] = edges(3 * c, 0, frameGeometry().width(), frameGeometry().height());
-    mOuterRingRect.fill(QRect());
-    if (mSurface.size() != client.size()) {
-        mSurface = QImage(client.size(), QImage::Format_RGB32);
-        mSurface.fill(palette().color(QPalette::Window));
-    }
-
+    fitSurfaces();
+    // The same steps on the picture of the files and, on a finer screen, on the one shown.
     {
         DeviceContext dc(&mSurface);
-        dc.fillRect(QRect(0, 0, 3 * c, 3 * c), colour(GridBackground));
-        {
-            auto step = dc.scope();
-            dc.selectPen(Pen::solid(5, colour(Black)));
-            const QPoint lines[8][2] = {{{0, 0}, {0, 3 * c}},         {{0, 0}, {3 * c, 0}},
-                                        {{0, c}, {3 * c, c}},         {{0, 2 * c}, {3 * c, 2 * c}},
-                                        {{3 * c, 0}, {3 * c, 3 * c}}, {{0, 3 * c}, {3 * c, 3 * c}},
-                                        {{c, 0}, {c, 3 * c}},         {{2 * c, 0}, {2 * c, 3 * c}}};
-            for (const auto &line : lines) {
-                dc.moveTo(line[0]);
-                dc.lineTo(line[1]);
-            }
-        }
-        {
-            // Opaque on the default white: each digit stands on a white box the size of its text.
-            auto step = dc.scope();
-            dc.selectFont(DigitFont);
-            for (int n : DrawingOrder) {
-                dc.setTextColour(colour(NumberColours[n].colour));
-                dc.drawText(QString::number(n), mCellRect[n], dt::Center | dt::VCenter | dt::SingleLine);
-            }
-        }
-        {
-            auto step = dc.scope();
-            dc.selectBrush(Brush::solid(colour(Blue)));
-            dc.rectangle(3 * c, 0, w, h);
-        }
-        drawLabels(dc);
-        {
-            auto step = dc.scope();
-            dc.selectBrush(Brush::hollowBrush());
-            for (int n = 1; n <= 9; ++n) {
-                const int count = mStats.counts[n];
-                if (count <= 0) continue;
-                auto ring = [&](int shrink) {
-                    const QRect r = shrunk(mCellRect[n], shrink);
-                    dc.ellipse(r);
-                    mOuterRingRect[n] = shrunk(r, -4);
-                };
-                if (count <= 9) {
-                    dc.selectPen(Pen::solid(2, colour(Blue)));
-                    for (int j = 1; j <= count; ++j)
-                        ring(45 - 4 * j);
-                } else {
-                    const Rings rings = ringsOf(count);
-                    dc.selectPen(Pen::solid(3, colour(Red)));
-                    for (int k = 1; k <= rings.tens; ++k)
-                        ring(45 - 4 * k);
-                    dc.selectPen(Pen::solid(2, colour(Blue)));
-                    for (int j = 1; j <= rings.units; ++j)
-                        ring(44 - 4 * (rings.tens + j));
-                }
-            }
-        }
-        mShownNumber = 0;
-        // The labels left the background transparent: the gaps of the dotted links show what lies below.
-        dc.setBackgroundMode(BackgroundMode::Transparent);
-        for (const DiagramLink &link : DiagramLinkTable)
-            if (linkVisible(mStats, mMode, link)) drawLink(dc, link);
+        drawDiagram(dc);
+    }
+    if (!mDisplay.isNull()) {
+        DeviceContext dc(&mDisplay);
+        drawDiagram(dc);
     }
 
     if (!mBitmapWritten && !writeFirstPaintBitmap()) return;
     if (mBitmapOnly) postClose();
+}
+
+void DiagramWindow::fitSurfaces()
+{
+    const QSize client = clientRect().size();
+    if (mSurface.size() != client) {
+        mSurface = QImage(client, QImage::Format_RGB32);
+        mSurface.fill(palette().color(QPalette::Window));
+    }
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        mDisplay = QImage();
+        return;
+    }
+    const QSize device(static_cast<int>(std::ceil(client.width() * ratio)),
+                       static_cast<int>(std::ceil(client.height() * ratio)));
+    if (mDisplay.size() != device || mDisplay.devicePixelRatio() != ratio) {
+        mDisplay = QImage(device, QImage::Format_RGB32);
+        mDisplay.setDevicePixelRatio(ratio);
+        mDisplay.fill(palette().color(QPalette::Window));
+    }
+}
+
+void DiagramWindow::drawDiagram(DeviceContext &dc)
+{
+    const int w = clientRect().width();
+    const int h = clientRect().height();
+    const int c = mCellSize;
+    mOuterRingRect.fill(QRect());
+    dc.fillRect(QRect(0, 0, 3 * c, 3 * c), colour(GridBackground));
+    {
+        auto step = dc.scope();
+        dc.selectPen(Pen::solid(5, colour(Black)));
+        const QPoint lines[8][2] = {{{0, 0}, {0, 3 * c}},         {{0, 0}, {3 * c, 0}},
+                                    {{0, c}, {3 * c, c}},         {{0, 2 * c}, {3 * c, 2 * c}},
+                                    {{3 * c, 0}, {3 * c, 3 * c}}, {{0, 3 * c}, {3 * c, 3 * c}},
+                                    {{c, 0}, {c, 3 * c}},         {{2 * c, 0}, {2 * c, 3 * c}}};
+        for (const auto &line : lines) {
+            dc.moveTo(line[0]);
+            dc.lineTo(line[1]);
+        }
+    }
+    {
+        // Opaque on the default white: each digit stands on a white box the size of its text.
+        auto step = dc.scope();
+        dc.selectFont(DigitFont);
+        for (int n : DrawingOrder) {
+            dc.setTextColour(colour(NumberColours[n].colour));
+            dc.drawText(QString::number(n), mCellRect[n], dt::Center | dt::VCenter | dt::SingleLine);
+        }
+    }
+    {
+        auto step = dc.scope();
+        dc.selectBrush(Brush::solid(colour(Blue)));
+        dc.rectangle(3 * c, 0, w, h);
+    }
+    drawLabels(dc);
+    {
+        auto step = dc.scope();
+        dc.selectBrush(Brush::hollowBrush());
+        for (int n = 1; n <= 9; ++n) {
+            const int count = mStats.counts[n];
+            if (count <= 0) continue;
+            auto ring = [&](int shrink) {
+                const QRect r = shrunk(mCellRect[n], shrink);
+                dc.ellipse(r);
+                mOuterRingRect[n] = shrunk(r, -4);
+            };
+            if (count <= 9) {
+                dc.selectPen(Pen::solid(2, colour(Blue)));
+                for (int j = 1; j <= count; ++j)
+                    ring(45 - 4 * j);
+            } else {
+                const Rings rings = ringsOf(count);
+                dc.selectPen(Pen::solid(3, colour(Red)));
+                for (int k = 1; k <= rings.tens; ++k)
+                    ring(45 - 4 * k);
+                dc.selectPen(Pen::solid(2, colour(Blue)));
+                for (int j = 1; j <= rings.units; ++j)
+                    ring(44 - 4 * (rings.tens + j));
+            }
+        }
+    }
+    mShownNumber = 0;
+    // The labels left the background transparent: the gaps of the dotted links show what lies below.
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    for (const DiagramLink &link : DiagramLinkTable)
+        if (linkVisible(mStats, mMode, link)) drawLink(dc, link);
 }
 
 void DiagramWindow::drawLabels(DeviceContext &dc)
@@ -389,7 +415,7 @@ void DiagramWindow::paintEvent(QPaintEvent *event)
         runPaintSteps();
         mInPaintEvent = false;
     }
-    painter.drawImage(clientRect().topLeft(), mSurface);
+    painter.drawImage(clientRect().topLeft(), shownSurface());
 }
 
 void DiagramWindow::mouseMoveEvent(QMouseEvent *event)
@@ -404,37 +430,41 @@ void DiagramWindow::hover(QPoint p)
         if (mCellRect[i].contains(p)) mHoveredNumber = i;
     const int c = mCellSize;
     const QRect panel = edges(3 * c, 0, clientRect().width(), clientRect().height() * 2 / 3);
-    if (mCellRect[0].contains(p) && mShownNumber != mHoveredNumber) {
-        {
-            DeviceContext dc(&mSurface);
-            dc.selectPen(Pen::null());
-            dc.selectBrush(Brush::solid(colour(Blue)));
-            dc.rectangle(panel);
-            drawLabels(dc);
-        }
-        mShownNumber = 0;
-        showPanel(panel);
+    int show = -1;
+    if (mCellRect[0].contains(p) && mShownNumber != mHoveredNumber) show = 0;
+    if (mCellRect[mHoveredNumber].contains(p) && mShownNumber != mHoveredNumber) show = mHoveredNumber;
+    if (show < 0) return;
+    {
+        DeviceContext dc(&mSurface);
+        drawPanel(dc, panel, show);
     }
-    if (mCellRect[mHoveredNumber].contains(p) && mShownNumber != mHoveredNumber) {
-        {
-            DeviceContext dc(&mSurface);
-            dc.selectPen(Pen::null());
-            dc.selectBrush(Brush::solid(colour(Blue)));
-            dc.rectangle(panel);
-            dc.setBackgroundMode(BackgroundMode::Transparent);
-            dc.setTextColour(colour(Lime));
-            dc.selectFont(LabelFont);
-            dc.drawText(numberKeywords()[mHoveredNumber],
-                        edges(3 * c, 0, clientRect().width(), clientRect().height()),
-                        dt::Left | dt::Top | dt::WordBreak);
-            dc.selectFont(CountFont);
-            dc.setTextColour(colour(CountColour));
-            dc.drawText(QString::number(mStats.counts[mHoveredNumber]), edges(3 * c, c, 4 * c, 2 * c),
-                        dt::Center | dt::VCenter | dt::SingleLine);
-        }
-        mShownNumber = mHoveredNumber;
-        showPanel(panel);
+    if (!mDisplay.isNull()) {
+        DeviceContext dc(&mDisplay);
+        drawPanel(dc, panel, show);
     }
+    mShownNumber = show;
+    showPanel(panel);
+}
+
+void DiagramWindow::drawPanel(DeviceContext &dc, const QRect &panel, int number)
+{
+    dc.selectPen(Pen::null());
+    dc.selectBrush(Brush::solid(colour(Blue)));
+    dc.rectangle(panel);
+    if (number == 0) {
+        drawLabels(dc);
+        return;
+    }
+    const int c = mCellSize;
+    dc.setBackgroundMode(BackgroundMode::Transparent);
+    dc.setTextColour(colour(Lime));
+    dc.selectFont(LabelFont);
+    dc.drawText(numberKeywords()[number], edges(3 * c, 0, clientRect().width(), clientRect().height()),
+                dt::Left | dt::Top | dt::WordBreak);
+    dc.selectFont(CountFont);
+    dc.setTextColour(colour(CountColour));
+    dc.drawText(QString::number(mStats.counts[number]), edges(3 * c, c, 4 * c, 2 * c),
+                dt::Center | dt::VCenter | dt::SingleLine);
 }
 
 void DiagramWindow::showPanel(const QRect &panel)

@@ -8,6 +8,11 @@
 // hover only draws the side panel onto the picture and shows that area. Its first paint writes the
 // picture of the diagram as "zvdiagram.bmp" into the data folder.
 //
+// The geometry is in pixels of the figure (logical pixels). On a screen of more than one device pixel
+// per pixel the window keeps two pictures: one of one device pixel per pixel, the same on every screen,
+// from which the files are written, and one at the screen's resolution, which it shows. Every drawing
+// step runs on both. On an ordinary screen the two are one.
+//
 // The temporary window of the HTML export:
 //     auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner);
 //     window->setWindowTitle(toQString(fullName) + QString::fromUtf8(" (dočasné okno pro tvorbu bitmapy)"));
@@ -73,8 +78,10 @@ class DiagramWindow : public TemplateDialog {
     int shownNumber() const { return mShownNumber; }
     // How often the hover has drawn the side panel since the window was opened.
     int panelDrawings() const { return mPanelDrawings; }
-    // The client area as last drawn, controls aside.
+    // The client area as last drawn, controls aside, one pixel per pixel: the picture of the files.
     const QImage &surface() const { return mSurface; }
+    // The same as the screen shows it, at the screen's device pixel ratio (surface() when that is 1).
+    const QImage &shownSurface() const { return mDisplay.isNull() ? mSurface : mDisplay; }
     PieChartControl *pieChart() const { return mPieChart; }
     ColourLabel *pieCaption() const { return mPieCaption; }
 
@@ -91,6 +98,11 @@ class DiagramWindow : public TemplateDialog {
   private:
     void onCommand(int command);
     void runPaintSteps();
+    // Sizes the pictures to the client area and the screen's device pixel ratio.
+    void fitSurfaces();
+    void drawDiagram(DeviceContext &dc);
+    // The side panel of the hover: the labels (number 0) or a number's keywords and count.
+    void drawPanel(DeviceContext &dc, const QRect &panel, int number);
     void drawLabels(DeviceContext &dc);
     void drawLink(DeviceContext &dc, const DiagramLink &link);
     void hover(QPoint p);
@@ -123,6 +135,7 @@ class DiagramWindow : public TemplateDialog {
     int mShownNumber = 0;
     int mPanelDrawings = 0;
     QImage mSurface;
+    QImage mDisplay; // at the screen's device pixel ratio; null while that is 1
     bool mInPaintEvent = false;
     bool mLowColour = false; // this paint maps its colours onto Palette
     QRect mHoverArea;        // the area a hover is showing, in widget coordinates
