@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -277,6 +278,11 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
     } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
         tree->setHeaderHidden(true);
         tree->setRootIsDecorated(st & cs::HasButtons);
+        // A long name is shown whole, and the tree scrolls sideways to it, instead of ending in "...".
+        tree->setTextElideMode(Qt::ElideNone);
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         if (st & (cs::Border | cs::Sunken)) applyFrame(tree, st);
     } else if (auto *progress = qobject_cast<QProgressBar *>(widget)) {
         progress->setRange(0, 100);

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
@@ -485,6 +486,29 @@ class TestDialogTemplate : public QObject {
             for (int x = place.left(); x <= place.right(); ++x)
                 ink += image.pixel(x, y) != background;
         QVERIFY(ink > 50);
+    }
+
+    // A tree shows a name longer than itself whole and scrolls sideways to its end.
+    void treeShowsLongNamesWhole()
+    {
+        using K = ControlKind;
+        const DialogTemplate t{1,          "",
+                               {160, 120}, ds::Caption,
+                               0,          {{30, K::Tree, "", {4, 4, 100, 60}, cs::HasButtons | cs::Border}}};
+        TemplateDialog dialog(t);
+        auto *tree = dialog.control<QTreeWidget>(30);
+        QVERIFY(tree);
+        const QString longName = QStringLiteral("org.chromium.Chromium.velmi-dlouhý-název-složky");
+        auto *item = new QTreeWidgetItem(tree, QStringList{longName});
+        new QTreeWidgetItem(tree, QStringList{QStringLiteral("/")});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(tree->textElideMode(), Qt::ElideNone);
+        const int textWidth = tree->fontMetrics().horizontalAdvance(longName);
+        QVERIFY(textWidth > tree->viewport()->width());
+        QTRY_VERIFY(tree->horizontalScrollBar()->isVisible());
+        QVERIFY(tree->visualItemRect(item).width() >= textWidth);
+        QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
     }
 
     // A group box is an etched line, grey outside and white inside, that shows on every background;
