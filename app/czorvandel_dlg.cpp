@@ -725,8 +725,8 @@ void CZorvandelDlg::markMissingMonthAndYear()
     // The record's copy of an empty month or year reads "X" after a description window took the date.
     // The edits stay empty: an "X" typed into them would cut the destiny number short at the month,
     // and the next refresh reads the edits again.
-    if (mRecord.monthText.empty()) mRecord.monthText = "X";
-    if (mRecord.yearText.empty()) mRecord.yearText = "X";
+    if (mRecord.monthText.empty()) mRecord.monthText.assign(1, 'X');
+    if (mRecord.yearText.empty()) mRecord.yearText.assign(1, 'X');
 }
 
 void CZorvandelDlg::destinyNumberWindow()
