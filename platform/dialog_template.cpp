@@ -1,6 +1,7 @@
 #include "platform/dialog_template.h"
 
 #include "platform/device_context.h"
+#include "platform/qt_text.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -158,6 +159,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate &dialogTemplate, QWidget *pa
                                const ControlFactories &factories)
     : QDialog(parent), mTemplate(dialogTemplate)
 {
+    // What Qt itself shows in the program's windows (an edit's context menu) speaks Czech too.
+    useCzechQtTexts();
     const unsigned st = mTemplate.styles;
     Qt::WindowFlags flags = Qt::Dialog;
     if (!(st & ds::Caption)) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -14,6 +15,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <memory>
 
 using namespace zv;
 
@@ -486,6 +489,21 @@ class TestDialogTemplate : public QObject {
             for (int x = place.left(); x <= place.right(); ++x)
                 ink += image.pixel(x, y) != background;
         QVERIFY(ink > 50);
+    }
+
+    // An edit's context menu in a dialog, as Qt makes it, is in Czech.
+    void editContextMenuInCzech()
+    {
+        TemplateDialog dialog(mainWindowTemplate());
+        auto *edit = dialog.control<QLineEdit>(1007);
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("Jiří"));
+        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            if (!action->isSeparator()) texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        QVERIFY2(texts.contains(QStringLiteral("&Kopírovat")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(!texts.contains(QStringLiteral("&Copy")), qPrintable(texts.join(QLatin1Char('|'))));
     }
 
     // A tree shows a name longer than itself whole and scrolls sideways to its end.
