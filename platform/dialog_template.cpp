@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyleOption>
 #include <QTextDocument>
 #include <QTreeWidget>
 
@@ -32,6 +34,42 @@ const char *const MultilineEditProperty = "zvEnterGoesToDialog";
 
 const QColor ButtonShadow(128, 128, 128);
 const QColor ButtonHighlight(255, 255, 255);
+
+// A check box laid out as Windows lays it out in a template's rectangle: a 13-pixel box centred
+// vertically at the left, and the text half the width of a "0" after it, so that a text that fits
+// the template's width is not cut off by a wider spacing. The whole rectangle takes the click.
+class TemplateCheckBox : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        constexpr int Box = 13;
+        QPainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect box(0, (height() - Box) / 2, Box, Box);
+        QStyleOptionButton boxOption = option;
+        boxOption.rect = box;
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &boxOption, &painter, this);
+
+        const int textLeft = Box + fontMetrics().horizontalAdvance(QLatin1Char('0')) / 2;
+        const QRect textArea(textLeft, 0, std::max(0, width() - textLeft), height());
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+        style()->drawItemText(&painter, textArea, flags, palette(), isEnabled(), text(),
+                              QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            const QRect used = style()->itemTextRect(fontMetrics(), textArea, flags, isEnabled(), text());
+            focus.rect = used.adjusted(-1, 0, 1, 0).intersected(rect());
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+};
 
 // A group box as Windows draws it on any background: an etched frame, a grey line with a white one
 // inside it, whose top runs through the middle of the title's line; the title stands on the
@@ -100,7 +138,7 @@ QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
             button->setCheckable(true);
             return button;
         }
-        return new QCheckBox(parent);
+        return new TemplateCheckBox(parent);
     case ControlKind::RadioButton:
         return new QRadioButton(parent);
     case ControlKind::ListBox:

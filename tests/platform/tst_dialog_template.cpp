@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -489,6 +490,69 @@ class TestDialogTemplate : public QObject {
             for (int x = place.left(); x <= place.right(); ++x)
                 ink += image.pixel(x, y) != background;
         QVERIFY(ink > 50);
+    }
+
+    // A check box as the template places it: the 13-pixel box at the left, the text three pixels
+    // after it (half the "0" of the dialog's font), so that the settings dialog's longest text fits
+    // its 284 pixels whole; a click anywhere in the rectangle ticks it.
+    void checkBoxTextFitsItsTemplateWidth()
+    {
+        TemplateDialog dialog(settingsTemplate());
+        QPalette palette = dialog.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::white);
+        dialog.setPalette(palette);
+        dialog.setAutoFillBackground(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.control<QCheckBox>(1058);
+        QVERIFY(box);
+        QCOMPARE(box->geometry(), QRect(12, 80, 284, 16));
+        const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QString out = qEnvironmentVariable("ZV_SAVE_PICTURES");
+        if (!out.isEmpty()) image.save(out + QStringLiteral("/check_box_1058.png"));
+        auto inkColumns = [](const QImage &picture, int from) {
+            int left = -1;
+            int right = -1;
+            for (int x = from; x < picture.width(); ++x)
+                for (int y = 0; y < picture.height(); ++y)
+                    if (qGray(picture.pixel(x, y)) > 128) {
+                        if (left < 0) left = x;
+                        right = x;
+                        break;
+                    }
+            return std::pair{left, right};
+        };
+        // The box: something drawn in its 13 columns, nothing in the three after it.
+        int boxInk = 0;
+        for (int x = 0; x < 13; ++x)
+            for (int y = 0; y < 16; ++y)
+                boxInk += image.pixel(x, y) != qRgb(0, 0, 0);
+        QVERIFY(boxInk > 20);
+        for (int x = 13; x < 16; ++x)
+            for (int y = 0; y < 16; ++y)
+                QCOMPARE(image.pixel(x, y), qRgb(0, 0, 0));
+        // The text, whole: as wide as the same text written freely in the same font from x = 16.
+        QImage free(600, 16, QImage::Format_RGB32);
+        free.fill(Qt::black);
+        {
+            QPainter painter(&free);
+            painter.setFont(box->font());
+            painter.setPen(Qt::white);
+            painter.drawText(QRect(16, 0, 584, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             box->text());
+        }
+        // At most the last column of the final "í" lies beyond the control's 284 pixels.
+        const auto shown = inkColumns(image, 16);
+        const auto whole = inkColumns(free, 16);
+        QVERIFY(whole.first >= 16);
+        QVERIFY2(whole.second <= 284, qPrintable(QString::number(whole.second)));
+        QCOMPARE(shown.first, whole.first);
+        QCOMPARE(shown.second, std::min(whole.second, 283));
+
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(280, 8));
+        QVERIFY(box->isChecked());
     }
 
     // An edit's context menu in a dialog, as Qt makes it, is in Czech.
