@@ -128,7 +128,7 @@ SiteAddResult checkSitePerson(SiteFields &f)
         failed = true;
     }
     for (std::string *part : {&f.day, &f.month, &f.year})
-        if (part->empty()) *part = "X";
+        if (part->empty()) part->assign(1, 'X');
     std::string entry = listEntry(f);
     if (!validDatePart(f.day, 31) || !validDatePart(f.month, 12) || !validDatePart(f.year, 10000)) {
         result.messages.push_back(site_messages::WrongDate);
