@@ -70,18 +70,11 @@ QRect shrunk(const QRect &r, int by)
 // The arrowhead at P2 of the line from P1: its tip three pixels beyond P2, ten long, ten wide.
 void drawArrowHead(DeviceContext &dc, QPoint p1, QPoint p2)
 {
-    const double dx = p2.x() - p1.x();
-    const double dy = p2.y() - p1.y();
-    const double length = std::sqrt(dx * dx + dy * dy);
+    ArrowHead head;
     // Rings so large that both ends of a link meet leave no direction to point in.
-    if (length == 0) return;
-    const double ux = dx / length;
-    const double uy = dy / length;
-    const double tx = p2.x() + 3 * ux, ty = p2.y() + 3 * uy;
-    const double bx = tx - 10 * ux, by = ty - 10 * uy;
-    auto point = [](double x, double y) { return QPoint(static_cast<int>(x), static_cast<int>(y)); };
-    dc.polygon({point(tx, ty), point(bx - 5 * uy, by + 5 * ux), point(bx, by),
-                point(bx + 5 * uy, by - 5 * ux), point(tx, ty)});
+    if (!arrowHead({p1.x(), p1.y()}, {p2.x(), p2.y()}, 3, 10, 5, head)) return;
+    auto point = [](LinkPoint p) { return QPoint(p.x, p.y); };
+    dc.polygon({point(head.tip), point(head.wing1), point(head.base), point(head.wing2), point(head.tip)});
 }
 
 } // namespace

@@ -285,20 +285,15 @@ void PageFigure::drawConnection(DeviceContext &dc, int a, int b)
 
 void PageFigure::drawArrowhead(DeviceContext &dc, QPoint from, QPoint to, QColor colour)
 {
+    // The tip one unit beyond the line's end, two units long, two wide.
     const double u = mLayout.u;
-    const double length = std::hypot(double(to.x() - from.x()), double(to.y() - from.y()));
-    if (length == 0.0) return;
-    const double dx = (to.x() - from.x()) / length, dy = (to.y() - from.y()) / length;
-    const double tipX = to.x() + u * dx, tipY = to.y() + u * dy;
-    const double baseX = tipX - 2 * u * dx, baseY = tipY - 2 * u * dy;
-    const double w = u;
-    const QPoint tip(static_cast<int>(tipX), static_cast<int>(tipY));
+    ArrowHead head;
+    if (!arrowHead({from.x(), from.y()}, {to.x(), to.y()}, u, 2 * u, u, head)) return;
+    auto point = [](LinkPoint p) { return QPoint(p.x, p.y); };
     auto step = dc.scope();
     dc.selectBrush(Brush::solid(colour));
     dc.selectPen(Pen::solid(1, colour));
-    dc.polygon({tip, QPoint(static_cast<int>(baseX - dy * w), static_cast<int>(baseY + dx * w)),
-                QPoint(static_cast<int>(baseX), static_cast<int>(baseY)),
-                QPoint(static_cast<int>(baseX + dy * w), static_cast<int>(baseY - dx * w)), tip});
+    dc.polygon({point(head.tip), point(head.wing1), point(head.base), point(head.wing2), point(head.tip)});
 }
 
 } // namespace zv

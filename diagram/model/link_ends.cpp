@@ -26,4 +26,20 @@ LinkEnds linkEnds(const RingBox &ringA, const RingBox &ringB)
             {static_cast<int>(cb.x - rb * std::cos(theta)), static_cast<int>(cb.y - rb * std::sin(theta))}};
 }
 
+bool arrowHead(LinkPoint from, LinkPoint to, double beyond, double length, double halfWidth, ArrowHead &out)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double distance = std::hypot(dx, dy);
+    if (distance == 0) return false;
+    const double ux = dx / distance;
+    const double uy = dy / distance;
+    const double tx = to.x + beyond * ux, ty = to.y + beyond * uy;
+    const double bx = tx - length * ux, by = ty - length * uy;
+    auto point = [](double x, double y) { return LinkPoint{static_cast<int>(x), static_cast<int>(y)}; };
+    out = {point(tx, ty), point(bx - halfWidth * uy, by + halfWidth * ux), point(bx, by),
+           point(bx + halfWidth * uy, by - halfWidth * ux)};
+    return true;
+}
+
 } // namespace zv

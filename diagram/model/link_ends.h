@@ -1,6 +1,7 @@
 #pragma once
-// Where the line of a link between two ringed numbers starts and ends. The diagram window and the
-// printed page draw their links by this one rule, each with its own rings.
+// Where the line of a link between two ringed numbers starts and ends, and the arrowhead at its end.
+// The diagram window and the printed page draw their links by these rules, each with its own rings
+// and sizes.
 
 namespace zv {
 
@@ -30,5 +31,22 @@ struct LinkEnds {
 // the centres, whose slope in whole numbers is -1, 0 or 1, shortened by each radius. Coordinates are
 // truncated toward zero.
 LinkEnds linkEnds(const RingBox &ringA, const RingBox &ringB);
+
+// The corners of an arrowhead, in the order it is drawn: tip, one wing, the notch on the line, the
+// other wing (and back to the tip).
+struct ArrowHead {
+    LinkPoint tip;
+    LinkPoint wing1;
+    LinkPoint base;
+    LinkPoint wing2;
+    friend constexpr bool operator==(ArrowHead, ArrowHead) = default;
+};
+
+// The arrowhead at `to` of the line from `from`, pointing along it: its tip `beyond` past `to`, its
+// base `length` back from the tip, its wings `halfWidth` to either side of the base. With d the unit
+// vector from `from` to `to`: tip = to + beyond d, base = tip - length d, wings = base -+ halfWidth
+// (-d.y, d.x). Coordinates are truncated toward zero. When both points coincide there is no
+// direction to point in and no arrowhead (false).
+bool arrowHead(LinkPoint from, LinkPoint to, double beyond, double length, double halfWidth, ArrowHead &out);
 
 } // namespace zv

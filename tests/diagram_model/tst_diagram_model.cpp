@@ -206,6 +206,61 @@ class TestDiagramModel : public QObject {
         QCOMPARE(QPoint(ends.start.x, ends.start.y), start);
         QCOMPARE(QPoint(ends.end.x, ends.end.y), end);
     }
+
+    void arrowHeadCorners_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<double>("beyond");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("halfWidth");
+        QTest::addColumn<QList<QPoint>>("corners"); // tip, wing, base, wing
+        // The diagram window's head (3 beyond, 10 long, 5 to each side) on a level line: the tip at
+        // 100 + 3, the base at 103 - 10, the wings 5 below and above it.
+        QTest::newRow("level") << QPoint(0, 0) << QPoint(100, 0) << 3.0 << 10.0 << 5.0
+                               << QList<QPoint>({{103, 0}, {93, 5}, {93, 0}, {93, -5}});
+        // The window's link 1-2 runs up from (67, 307) to (67, 232): the direction (0, -1).
+        QTest::newRow("upward") << QPoint(67, 307) << QPoint(67, 232) << 3.0 << 10.0 << 5.0
+                                << QList<QPoint>({{67, 229}, {72, 239}, {67, 239}, {62, 239}});
+        // Direction (0.6, 0.8): tip (31.8, 42.4), base (25.8, 34.4), wings (25.8 - 4, 34.4 + 3) and
+        // (25.8 + 4, 34.4 - 3).
+        QTest::newRow("slanted") << QPoint(0, 0) << QPoint(30, 40) << 3.0 << 10.0 << 5.0
+                                 << QList<QPoint>({{31, 42}, {21, 37}, {25, 34}, {29, 31}});
+        // The same mirrored through the origin: negative coordinates are cut toward zero.
+        QTest::newRow("slanted back") << QPoint(0, 0) << QPoint(-30, -40) << 3.0 << 10.0 << 5.0
+                                      << QList<QPoint>({{-31, -42}, {-21, -37}, {-25, -34}, {-29, -31}});
+        // Fractional page sizes, direction (0.6, 0.8): tip (3.9, 5.2), base (0.9, 1.2), wings
+        // (-1.1, 2.7) and (2.9, -0.3); -1.1 and -0.3 are cut to -1 and 0.
+        QTest::newRow("fractional") << QPoint(0, 0) << QPoint(3, 4) << 1.5 << 5.0 << 2.5
+                                    << QList<QPoint>({{3, 5}, {-1, 2}, {0, 1}, {2, 0}});
+        // The printed page's head (u beyond, 2u long, u to each side) with u = 5 on its link 1-2.
+        QTest::newRow("printed page")
+            << QPoint(1605, 4182) << QPoint(1605, 3719) << 5.0 << 10.0 << 5.0
+            << QList<QPoint>({{1605, 3714}, {1610, 3724}, {1605, 3724}, {1600, 3724}});
+    }
+    void arrowHeadCorners()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(double, beyond);
+        QFETCH(double, length);
+        QFETCH(double, halfWidth);
+        QFETCH(QList<QPoint>, corners);
+        ArrowHead head;
+        QVERIFY(arrowHead({from.x(), from.y()}, {to.x(), to.y()}, beyond, length, halfWidth, head));
+        const QList<QPoint> got({{head.tip.x, head.tip.y},
+                                 {head.wing1.x, head.wing1.y},
+                                 {head.base.x, head.base.y},
+                                 {head.wing2.x, head.wing2.y}});
+        QCOMPARE(got, corners);
+    }
+
+    void noArrowHeadWithoutDirection()
+    {
+        ArrowHead head{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+        QVERIFY(!arrowHead({40, 50}, {40, 50}, 3, 10, 5, head));
+        QCOMPARE(head, (ArrowHead{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDiagramModel)
