@@ -224,19 +224,26 @@ std::string pageStatistics(const DiagramStats &stats)
     return l.take();
 }
 
+// The table of one number: its heading row and the row of its characteristic. The table stays open.
+void numberTable(Lines &l, std::initializer_list<std::string_view> heading, const std::string &text)
+{
+    l(0, R"(<TABLE WIDTH="80%">)");
+    l(3, "<TR>");
+    l(6, heading);
+    l(6, "</TH>");
+    l(3, "</TR>");
+    l(3, "<TR>");
+    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(text)});
+    l(6, "</TD>");
+    l(3, "</TR>");
+}
+
 std::string pageNameBlock(const PageData &page)
 {
     static const std::string heading = cp(R"(<TH><H4><B><FONT COLOR="Fuchsia">Číslo jména )");
     Lines l;
-    l(0, R"(<TABLE WIDTH="80%">)");
-    l(3, "<TR>");
-    l(6, {heading, escapeHtml(page.nameNumberText), ":</FONT></B></H4>"});
-    l(6, "</TH>");
-    l(3, "</TR>");
-    l(3, "<TR>");
-    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(nameNumberText(textToInt(page.nameNumberText)))});
-    l(6, "</TD>");
-    l(3, "</TR>");
+    numberTable(l, {heading, escapeHtml(page.nameNumberText), ":</FONT></B></H4>"},
+                nameNumberText(textToInt(page.nameNumberText)));
     return l.take();
 }
 
@@ -246,15 +253,8 @@ std::string pagePsycheBlock(const PageData &page)
     static const std::string ofMonth = cp(".den v měsíci):</FONT></B></H4>");
     Lines l;
     l(0, "</TABLE><BR>");
-    l(0, R"(<TABLE WIDTH="80%">)");
-    l(3, "<TR>");
-    l(6, {heading, escapeHtml(page.psycheNumberText), " (", escapeHtml(page.dayText), ofMonth});
-    l(6, "</TH>");
-    l(3, "</TR>");
-    l(3, "<TR>");
-    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(psycheText(textToInt(page.dayText)))});
-    l(6, "</TD>");
-    l(3, "</TR>");
+    numberTable(l, {heading, escapeHtml(page.psycheNumberText), " (", escapeHtml(page.dayText), ofMonth},
+                psycheText(textToInt(page.dayText)));
     l(0, "</TABLE><BR>");
     return l.take();
 }
@@ -263,15 +263,8 @@ std::string pageDestinyBlock(const PageData &page)
 {
     static const std::string heading = cp(R"(<TH><H4><B><FONT COLOR="Fuchsia">Číslo osudu )");
     Lines l;
-    l(0, R"(<TABLE WIDTH="80%">)");
-    l(3, "<TR>");
-    l(6, {heading, escapeHtml(page.destinyNumberText), ":</FONT></B></H4>"});
-    l(6, "</TH>");
-    l(3, "</TR>");
-    l(3, "<TR>");
-    l(6, {"<TD>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;", escapeHtml(destinyText(textToInt(page.destinyNumberText)))});
-    l(6, "</TD>");
-    l(3, "</TR>");
+    numberTable(l, {heading, escapeHtml(page.destinyNumberText), ":</FONT></B></H4>"},
+                destinyText(textToInt(page.destinyNumberText)));
     l(0, "</TABLE><BR>");
     l(0, "</BODY>");
     return l.take();
