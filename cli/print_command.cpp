@@ -4,6 +4,7 @@
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
+#include "diagram/diagram_window.h"
 #include "diagram/model/diagram_stats.h"
 #include "platform/printer.h"
 #include "print/print_job.h"
@@ -17,10 +18,6 @@
 
 namespace zv::cli {
 namespace {
-
-// What the diagram window says of a name without a single letter that counts.
-constexpr const char *EmptyDiagramWords =
-    "V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen diagram jména";
 
 int usage(const char *text)
 {
@@ -119,7 +116,7 @@ int runPrint(const QStringList &arguments)
     if (mode == DiagramMode::Full) data.birthDateText = record.birthDateText();
     const DiagramStats stats = countDiagramLetters(data.fullName);
     if (stats.total == 0) {
-        std::fprintf(stderr, "%s\n", EmptyDiagramWords);
+        std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
         return ExitRefused;
     }
     data.counts = stats.counts;

@@ -3,6 +3,7 @@
 #include "app/message_box_dialog.h"
 #include "app/window_placement.h"
 #include "controls/colour_label.h"
+#include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "core/person_record.h"
 #include "diagram/dib_image.h"
@@ -391,10 +392,8 @@ void DiagramWindow::reportEmptyDiagram()
 {
     QPointer<DiagramWindow> guard(this);
     hide();
-    MessageBoxDialog::run(
-        fromQString(QStringLiteral("V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být "
-                                   "vytvořen diagram jména")),
-        fromQString(QStringLiteral("Zorvandel v1.0 - textová chyba uživatele")));
+    MessageBoxDialog::run(cp1250::fromUtf8(EmptyDiagramText),
+                          fromQString(QStringLiteral("Zorvandel v1.0 - textová chyba uživatele")));
     if (guard) postClose();
 }
 

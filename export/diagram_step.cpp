@@ -38,9 +38,7 @@ PictureStep batchDiagramStep()
     return [](const std::string &fullName, const std::string &birthDateText, const QString &pictureFile) {
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
-            std::fprintf(stderr,
-                         "V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen "
-                         "diagram jména\n");
+            std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
             return counted;
         }
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, nullptr);
