@@ -59,8 +59,6 @@ constexpr int DetailToggleNormalIcon = 142; // otherwise
 
 const char *const BackgroundPictureFile = "zorvandel plocha.bmp";
 const char *const ExitQuestion = "Opravdu chcete ukončit program ?";
-const char *const NoBrowserText =
-    "Nemůžu otevřít výchozí prohlížeč souborů *.htm. Není instalován nebo asociován s typem souboru.";
 
 bool isHoverButton(int id)
 {
@@ -322,10 +320,13 @@ void CZorvandelDlg::applyAppearance()
         label(id)->setFontSize(7).setFontBold(true).setTextColour(QColor(80, 80, 80)).setTransparent(true);
 
     // A screen reader names each number and field by the caption beside it (none has an access key).
-    const std::pair<int, int> captionOf[] = {
-        {NameNumberCaption, NameNumberValue}, {PsycheNumberCaption, PsycheNumberValue},
-        {DestinyNumberCaption, DestinyNumberValue}, {FirstNameCaption, FirstName},
-        {SurnameCaption, Surname}, {MiddleNameCaption, MiddleName}, {DateCaption, Day}};
+    const std::pair<int, int> captionOf[] = {{NameNumberCaption, NameNumberValue},
+                                             {PsycheNumberCaption, PsycheNumberValue},
+                                             {DestinyNumberCaption, DestinyNumberValue},
+                                             {FirstNameCaption, FirstName},
+                                             {SurnameCaption, Surname},
+                                             {MiddleNameCaption, MiddleName},
+                                             {DateCaption, Day}};
     for (const auto &[caption, target] : captionOf)
         label(caption)->setBuddy(control(target));
 }
@@ -789,7 +790,7 @@ void CZorvandelDlg::toggleDetailedMode()
 
 void CZorvandelDlg::openAddress(const std::string &address)
 {
-    if (shellOpen(toQString(address)) == ShellNoAssociation) messageBox(this, NoBrowserText, "", mb::Ok);
+    openInBrowser(this, toQString(address));
 }
 
 // ---- closing ----

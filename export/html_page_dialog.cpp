@@ -71,9 +71,7 @@ int HtmlPageDialog::exec()
         messageBox(this, fileErrorMessage(mResult.failedFile));
         return QDialog::exec();
     }
-    if (!mJob.siteMode && shellOpen(mResult.pagePath) == ShellNoAssociation)
-        messageBox(this, "Nemůžu otevřít výchozí prohlížeč souborů *.htm. Není instalován nebo asociován s "
-                         "typem souboru.");
+    if (!mJob.siteMode) openInBrowser(this, mResult.pagePath);
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return QDialog::exec();
 }

@@ -204,9 +204,7 @@ void WebSiteDialog::createSite()
         messageBox(this, fileErrorMessage(mResult.failedIndex));
         return;
     }
-    if (shellOpen(mResult.indexPath) == ShellNoAssociation)
-        messageBox(this, "Nemůžu otevřít výchozí prohlížeč souborů *.htm. Není instalován nebo asociován s "
-                         "typem souboru.");
+    openInBrowser(this, mResult.indexPath);
     close();
 }
 

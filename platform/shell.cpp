@@ -1,5 +1,6 @@
 #include "platform/shell.h"
 
+#include "platform/message_box.h"
 #include "platform/xdg_associations.h"
 
 #include <QApplication>
@@ -57,6 +58,16 @@ int shellOpen(const QString &target)
     // success as soon as it starts. Whether anything is associated must be found out first.
     if (desktopHandlerFor(mimeType).isEmpty()) return ShellNoAssociation;
     return QDesktopServices::openUrl(url) ? ShellOpened : ShellNoAssociation;
+}
+
+int openInBrowser(QWidget *owner, const QString &target)
+{
+    const int result = shellOpen(target);
+    if (result == ShellNoAssociation)
+        messageBox(owner,
+                   "Nemůžu otevřít výchozí prohlížeč souborů *.htm. Není instalován nebo asociován s typem "
+                   "souboru.");
+    return result;
 }
 
 QString helpDocumentPath()

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace zv {
 
 inline constexpr int ShellFileNotFound = 2;
@@ -18,6 +20,11 @@ int shellOpen(const QString &target);
 // Tests put a hook in place of the desktop; an empty function restores it.
 using ShellOpenHook = std::function<int(const QString &target)>;
 void setShellOpenHook(ShellOpenHook hook);
+
+// Opens a page or an address as shellOpen does; when nothing on the system opens it, says so in the
+// standard message box over the owner ("Nemůžu otevřít výchozí prohlížeč souborů *.htm. ..."). Other
+// failures are not reported. Returns the shellOpen result.
+int openInBrowser(QWidget *owner, const QString &target);
 
 // The help document installed beside the program: its path with the extension ".html".
 QString helpDocumentPath();
