@@ -12,12 +12,17 @@
 
 namespace zv {
 
+namespace {
+// What the title of the temporary diagram window adds to the full name.
+const char *const TemporaryCaption = " (dočasné okno pro tvorbu bitmapy)";
+} // namespace
+
 DiagramStep diagramWindowStep(QWidget *owner)
 {
     return [owner = QPointer<QWidget>(owner)](const std::string &fullName, const std::string &birthDateText) {
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner.data());
         window->setWindowTitle(toQString(fullName));
-        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(" (dočasné okno pro tvorbu bitmapy)")));
+        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
         const DiagramStats stats = window->stats();
         // Painted at once: "zvdiagram.bmp" is in the data folder before the page goes on.
         const QPointer<DiagramWindow> guard(window);
@@ -42,7 +47,7 @@ PictureStep batchDiagramStep()
             return counted;
         }
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, nullptr);
-        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(" (dočasné okno pro tvorbu bitmapy)")));
+        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
         // The picture goes beside the page at once: a batch does not pass each one through the data
         // folder, where every person would replace the last one's file.
         window->setBitmapPath(pictureFile);
