@@ -158,9 +158,13 @@ class TestDesktopInstall : public QObject {
             run("xdotool", QStringList{"key", "--window", mWindowId, "--delay", "80"} + keys, 10000);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
+    // xdotool reads the text in the locale's encoding: "á" needs a UTF-8 one whatever the caller runs in.
     void type(const QString &text)
     {
+        const QProcessEnvironment caller = mEnvironment;
+        mEnvironment.insert("LC_ALL", "C.UTF-8");
         const Run r = run("xdotool", {"type", "--window", mWindowId, "--delay", "80", text}, 10000);
+        mEnvironment = caller;
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
 
