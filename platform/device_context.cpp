@@ -5,6 +5,7 @@
 #include "platform/qt_text.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -699,6 +700,44 @@ std::vector<LineRange> layoutLines(const QString &text, const QFontMetrics &fm, 
     return lines;
 }
 
+// On a device finer than its logical pixels (a high-resolution screen), Qt hints the glyphs at the
+// device's size but places them by the whole-pixel advances of the logical size, so that letters sit
+// unevenly ("EMA IL"). The line keeps its whole-pixel advances here, and each glyph is centred in its
+// own advance cell by the finer size's advance. False where the line needs what a glyph run cannot
+// give (a character outside the font's own set, a surrogate pair): the caller then draws it plainly.
+bool drawOnFinerDevice(QPainter &painter, QPoint baseline, const QString &line, qreal scale)
+{
+    const QFont font = painter.font();
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || font.pixelSize() <= 0) return false;
+    for (const QChar c : line)
+        if (c.isSurrogate() || !raw.supportsCharacter(c)) return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(line);
+    if (glyphs.size() != line.size()) return false;
+    QFont finer(font);
+    const int finerSize = static_cast<int>(std::lround(font.pixelSize() * scale));
+    finer.setPixelSize(finerSize);
+    const QFontMetrics logical(font);
+    const QFontMetrics device(finer);
+    const qreal toLogical = static_cast<qreal>(font.pixelSize()) / finerSize;
+    QList<QPointF> positions;
+    positions.reserve(line.size());
+    int x = 0;
+    for (const QChar c : line) {
+        const int cell = logical.horizontalAdvance(c);
+        positions.append(QPointF(x + (cell - device.horizontalAdvance(c) * toLogical) / 2, 0));
+        x += cell;
+    }
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(font.underline());
+    run.setStrikeOut(font.strikeOut());
+    painter.drawGlyphRun(QPointF(baseline), run);
+    return true;
+}
+
 } // namespace
 
 void DeviceContext::drawTextLine(int x, int y, const QString &line, int underlineIndex)
@@ -708,7 +747,11 @@ void DeviceContext::drawTextLine(int x, int y, const QString &line, int underlin
         mPainter->fillRect(QRect(x, y, fm.horizontalAdvance(line), fm.height()), mState.backgroundColour);
     if (line.isEmpty()) return;
     mPainter->setPen(mState.textColour);
-    mPainter->drawText(QPoint(x, y + fm.ascent()), line);
+    const QPoint baseline(x, y + fm.ascent());
+    const QPaintDevice *device = mPainter->device();
+    const qreal scale = device ? device->devicePixelRatioF() : 1.0;
+    if (scale <= 1.0 || !drawOnFinerDevice(*mPainter, baseline, line, scale))
+        mPainter->drawText(baseline, line);
     if (underlineIndex >= 0 && underlineIndex < line.size()) {
         const int from = fm.horizontalAdvance(line.left(underlineIndex));
         const int w = fm.horizontalAdvance(line.mid(underlineIndex, 1));

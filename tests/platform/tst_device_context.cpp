@@ -626,6 +626,39 @@ class TestDeviceContext : public QObject {
         QVERIFY(rowRuns(underlined, u.bottom()).split(QLatin1Char(' ')).size() == 1); // one unbroken line
     }
 
+    // On a screen of twice the pixels the letters keep their whole-pixel cells, and sit evenly in them.
+    void finerDeviceSpacesLettersEvenly()
+    {
+        const FontSpec font = FontSpec::points(QStringLiteral("MS Sans Serif"), 8, 96);
+        const QString text = QStringLiteral("EMAIL");
+        QImage image = canvas(160, 60);
+        image.setDevicePixelRatio(2);
+        int advance = 0;
+        {
+            DeviceContext dc(&image);
+            dc.selectFont(font);
+            dc.setBackgroundMode(BackgroundMode::Transparent);
+            dc.textOut(10, 5, text);
+            advance = dc.textExtent(text).width();
+        }
+        const QStringList columns = runs(image.width(), [&](int x) {
+                                        for (int y = 0; y < image.height(); ++y)
+                                            if (image.pixel(x, y) != White) return image.pixel(x, y);
+                                        return White;
+                                    }).split(QLatin1Char(' '));
+        // "A", "I" and "L" stand apart at any size; at the logical size's positions alone the gap
+        // before the narrow "I" came out wider than the one after it ("EMA IL").
+        QVERIFY2(columns.size() >= 3, qPrintable(columns.join(QLatin1Char(' '))));
+        QVERIFY(columns.first().section(QLatin1String(".."), 0, 0).toInt() >= 20);
+        QVERIFY(columns.last().section(QLatin1String(".."), 1, 1).toInt() < 2 * (10 + advance));
+        const auto edge = [&](qsizetype fromEnd, int side) {
+            return columns[columns.size() - fromEnd].section(QLatin1String(".."), side, side).toInt();
+        };
+        const int beforeI = edge(2, 0) - edge(3, 1);
+        const int afterI = edge(1, 0) - edge(2, 1);
+        QVERIFY2(std::abs(beforeI - afterI) <= 1, qPrintable(columns.join(QLatin1Char(' '))));
+    }
+
     void textOutAlignment_data()
     {
         QTest::addColumn<unsigned>("align");
