@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileIconProvider>
+#include <QPainter>
 #include <QStorageInfo>
 #include <QStyle>
 
@@ -127,6 +128,60 @@ QString FolderTreeCtrl::fullPathOf(const QTreeWidgetItem *item) const
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
     return path;
+}
+
+namespace {
+
+constexpr QRgb LineGrey = 0xff808080;
+constexpr int ButtonSize = 9; // the expand box, frame included
+
+// A dotted line one pixel wide: every pixel whose x + y is even, so that the pieces of neighbouring
+// rows continue one another's pattern.
+void dottedLine(QList<QPoint> &dots, QPoint from, QPoint to)
+{
+    const int dx = from.x() == to.x() ? 0 : 1;
+    const int dy = dx ? 0 : 1;
+    for (QPoint p = from; dx ? p.x() <= to.x() : p.y() <= to.y(); p += QPoint(dx, dy))
+        if (((p.x() + p.y()) & 1) == 0) dots << p;
+}
+
+} // namespace
+
+void FolderTreeCtrl::drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    painter->fillRect(rect, palette().base());
+    const int indent = indentation();
+    const int middleY = rect.top() + rect.height() / 2;
+    QList<QPoint> dots;
+    // The item's own column, rightmost: a line from above to its middle, on down where a sibling
+    // follows, and across to the icon.
+    QRect column(rect.right() - indent + 1, rect.top(), indent, rect.height());
+    const int middleX = column.left() + indent / 2;
+    const bool hasSiblingBelow = index.sibling(index.row() + 1, 0).isValid();
+    const bool first = index.row() == 0 && !index.parent().isValid();
+    dottedLine(dots, QPoint(middleX, first ? middleY : rect.top()),
+               QPoint(middleX, hasSiblingBelow ? rect.bottom() : middleY));
+    dottedLine(dots, QPoint(middleX, middleY), QPoint(column.right(), middleY));
+    // The columns of the ancestors: a line straight through wherever the ancestor has a sibling below.
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent()) {
+        column.translate(-indent, 0);
+        if (up.sibling(up.row() + 1, 0).isValid())
+            dottedLine(dots, QPoint(column.left() + indent / 2, rect.top()),
+                       QPoint(column.left() + indent / 2, rect.bottom()));
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QColor::fromRgb(LineGrey));
+    painter->drawPoints(dots.constData(), static_cast<int>(dots.size()));
+    if (model()->hasChildren(index)) {
+        const QRect box(middleX - ButtonSize / 2, middleY - ButtonSize / 2, ButtonSize, ButtonSize);
+        painter->fillRect(box, palette().base());
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        painter->setPen(palette().color(QPalette::Text));
+        painter->drawLine(middleX - 2, middleY, middleX + 2, middleY);
+        if (!isExpanded(index)) painter->drawLine(middleX, middleY - 2, middleX, middleY + 2);
+    }
+    painter->restore();
 }
 
 void FolderTreeCtrl::addPlaceholder(QTreeWidgetItem *item)

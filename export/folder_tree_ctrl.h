@@ -2,7 +2,8 @@
 // A tree of the computer's folders with the desktop's folder icons. The top items are the mounted
 // volumes ("/" first) or one given root folder. A folder is read from the disk only when it is
 // expanded: until then an item with subfolders carries one empty placeholder child, and collapsing
-// puts the placeholder back, so every expansion reads the folder afresh.
+// puts the placeholder back, so every expansion reads the folder afresh. Items are joined by dotted
+// grey lines, and an item with children has a small box with "+" or "-", whatever the style draws.
 #include <QString>
 #include <QTreeWidget>
 
@@ -24,6 +25,9 @@ class FolderTreeCtrl : public QTreeWidget {
     // The folders (and files, when shown) of a folder, sorted without regard to case.
     QStringList childPaths(const QString &folder, bool folders) const;
     bool hasSubfolders(const QString &folder) const;
+
+  protected:
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
   private:
     void displayDrives();

@@ -34,6 +34,8 @@ void touch(const QString &path)
     QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
+constexpr int ButtonClearance = 6; // half the expand box, and a pixel
+
 bool isPlaceholder(const QTreeWidgetItem *item)
 {
     return item->childCount() == 1 && item->child(0)->text(0).isEmpty() && item->child(0)->childCount() == 0;
@@ -100,7 +102,7 @@ class TestFolderTree : public QObject {
         QDir(mRoot.path() + "/e/beta").removeRecursively();
     }
 
-    // Expanding with the mouse: a click on the expand mark.
+    // Expanding with the mouse and the keys.
     void expandWithTheMouse()
     {
         FolderTreeCtrl tree;
@@ -127,6 +129,65 @@ class TestFolderTree : public QObject {
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, row.center());
         QVERIFY(c->isExpanded());
         QCOMPARE(texts(c), QStringList{"x"});
+    }
+
+    // Dotted grey lines join the items, and an item with subfolders has a box with "+", "-" once open,
+    // whatever the style would draw: a click on the box opens the folder.
+    void linesAndExpandBoxes()
+    {
+        FolderTreeCtrl tree;
+        tree.resize(300, 300);
+        tree.displayTree(mRoot.path());
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *top = tree.topLevelItem(0);
+        tree.expandItem(top);
+        QCoreApplication::processEvents();
+        const int indent = tree.indentation();
+        const auto mark = [&](QTreeWidgetItem *item) { // the middle of the item's own branch column
+            const QRect row = tree.visualItemRect(item);
+            return QPoint(row.left() - indent + indent / 2, row.top() + row.height() / 2);
+        };
+        const auto pixels = [&] {
+            return tree.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QRgb grey = 0xff808080;
+        const QRgb base = tree.palette().color(QPalette::Base).rgb();
+        const QRgb ink = tree.palette().color(QPalette::Text).rgb();
+
+        QTreeWidgetItem *c = child(top, "c");
+        const QPoint box = mark(c);
+        QImage image = pixels();
+        for (const QPoint corner : {QPoint(-4, -4), QPoint(4, -4), QPoint(-4, 4), QPoint(4, 4)})
+            QCOMPARE(image.pixel(box + corner), grey);
+        QCOMPARE(image.pixel(box + QPoint(-3, -3)), base);
+        for (int d = -2; d <= 2; ++d) {
+            QCOMPARE(image.pixel(box + QPoint(d, 0)), ink); // "+"
+            QCOMPARE(image.pixel(box + QPoint(0, d)), ink);
+        }
+        // Between two siblings the line runs on, one pixel in two; after the last one it ends at its middle.
+        const QPoint a = mark(child(top, "A"));
+        const QPoint b = mark(child(top, "b"));
+        QStringList dots;
+        for (int y = a.y() + ButtonClearance; y < b.y() - ButtonClearance; ++y)
+            dots << (image.pixel(a.x(), y) == grey ? "x" : image.pixel(a.x(), y) == base ? "." : "?");
+        const QString pattern = dots.join(QString());
+        QVERIFY2(pattern.size() >= 4 && pattern.count(QLatin1Char('x')) * 2 >= pattern.size() - 1 &&
+                     !pattern.contains(QStringLiteral("xx")) && !pattern.contains(QStringLiteral("..")) &&
+                     !pattern.contains(QLatin1Char('?')),
+                 qPrintable(pattern));
+        const QPoint last = mark(child(top, "Zebra"));
+        QVERIFY(image.pixel(last.x() + 2, last.y()) == grey || image.pixel(last.x() + 3, last.y()) == grey);
+        for (int y = last.y() + 1; y < last.y() + 12; ++y)
+            QCOMPARE(image.pixel(last.x(), y), base);
+
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, box);
+        QVERIFY(c->isExpanded());
+        QCOMPARE(texts(c), QStringList{"x"});
+        image = pixels();
+        for (int d = -2; d <= 2; ++d) QCOMPARE(image.pixel(box + QPoint(d, 0)), ink); // "-"
+        QCOMPARE(image.pixel(box + QPoint(0, -2)), base);
+        QCOMPARE(image.pixel(box + QPoint(0, 2)), base);
     }
 
     void unreadableFolder()
