@@ -117,6 +117,8 @@ int runSite(const QStringList &arguments)
         std::fprintf(stderr, "%s\n", site_messages::EmptyList.text);
         return ExitRefused;
     }
+    // Taken from where the command was started: the picture check makes the data folder current.
+    const QString folder = QDir::current().absoluteFilePath(parser.value("folder"));
     if (!sitePicturesPresent()) {
         std::fprintf(stderr, "%s\n", site_messages::Reinstall.text);
         return ExitRefused;
@@ -126,7 +128,6 @@ int runSite(const QStringList &arguments)
                      [](const std::string &a, const std::string &b) { return listEntryLess(a, b); });
 
     // The folder a person picks in the tree exists; one named here is made when missing.
-    const QString folder = QDir::current().absoluteFilePath(parser.value("folder"));
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "zorvandel-cli site: složku %s nelze vytvořit.\n", qPrintable(folder));
         return ExitWriteFailed;

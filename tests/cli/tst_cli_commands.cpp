@@ -1,0 +1,83 @@
+// zorvandel-cli as a shell user meets it: paths relative to the folder the command was started in.
+#include <QtTest>
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run cli(const QStringList &arguments, const QString &workingFolder = {})
+{
+    QProcess p;
+    if (!workingFolder.isEmpty()) p.setWorkingDirectory(workingFolder);
+    p.start(qEnvironmentVariable("ZV_CLI"), arguments);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000)) qFatal("zorvandel-cli did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, p.readAllStandardOutput(),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QStringList JanNovak{"--first", "Jan",     "--surname", "Novák",  "--day",
+                           "5",       "--month", "12",        "--year", "1970"};
+
+} // namespace
+
+class TestCliCommands : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(QFileInfo(qEnvironmentVariable("ZV_CLI")).isExecutable());
+        // The pictures the installation leaves in the data folder, which a site needs.
+        const QString from = qEnvironmentVariable("ZV_SOURCE_DIR") + "/res/data";
+        const QString to = qEnvironmentVariable("XDG_DATA_HOME") + "/Zorvandel";
+        QVERIFY(QDir().mkpath(to));
+        for (const char *name : {"zvpozadi.gif", "zvnadpis.gif"}) {
+            QFile::remove(to + '/' + name);
+            QVERIFY(QFile::copy(from + '/' + name, to + '/' + name));
+        }
+    }
+
+    // A relative path is taken from the folder the command was started in, whatever folder the
+    // program makes current while it works.
+    void relativePaths_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("written"); // relative to the starting folder
+        QTest::addColumn<bool>("printsPath");
+        QTest::newRow("diagram") << QStringList{"diagram", "--out", "pic.bmp"} + JanNovak << "pic.bmp"
+                                 << false;
+        QTest::newRow("page") << QStringList{"page", "--install-folder", "inst"} + JanNovak
+                              << "inst/Html/Jan  Novák/Jan  Novák.htm" << true;
+        QTest::newRow("site") << QStringList{"site", "--folder", "web", "--person", "Jan,,Novák,5,12,1970"}
+                              << "web/Zorvandel WWW/index.htm" << true;
+        QTest::newRow("site, folder below") << QStringList{"site", "--folder", "a/b", "--person", "Eva,,,,,"}
+                                            << "a/b/Zorvandel WWW/Eva/Eva.htm" << false;
+    }
+    void relativePaths()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, written);
+        QFETCH(bool, printsPath);
+        QTemporaryDir start;
+        const Run r = cli(arguments, start.path());
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        const QString expected = start.path() + '/' + written;
+        QVERIFY2(QFileInfo(expected).size() > 0, qPrintable(expected));
+        if (printsPath) QCOMPARE(QString::fromUtf8(r.out), expected + '\n');
+        // Nothing went to the data folder instead.
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME") + "/Zorvandel/";
+        QVERIFY(!QFileInfo::exists(data + written.section('/', 0, 0)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliCommands)
+#include "tst_cli_commands.moc"
