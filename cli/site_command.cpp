@@ -38,18 +38,18 @@ class QuietSite : public SiteProgress {
     bool mIncomplete = false;
 };
 
-// One person's six fields through the checks of "&Přidat ->": its list line, or the words of the
+// One row's six fields through the checks of "&Přidat ->": its list line, or the words of the
 // first message.
-bool addPerson(const std::vector<std::string> &utf8Fields, std::vector<std::string> &lines,
-               std::string &refusal)
+bool addPerson(const CsvRow &row, std::vector<std::string> &lines, std::string &refusal)
 {
-    if (utf8Fields.size() != 6) {
-        refusal = "Osoba nemá šest polí (má jich " + std::to_string(utf8Fields.size()) + ").";
+    // The row keeps only its first fields; fieldCount tells how many it has.
+    if (row.fieldCount != 6) {
+        refusal = "Osoba nemá šest polí (má jich " + std::to_string(row.fieldCount) + ").";
         return false;
     }
     std::string f[6];
     for (int i = 0; i < 6; ++i)
-        f[i] = cp1250::fromUtf8(utf8Fields[static_cast<std::size_t>(i)]);
+        f[i] = cp1250::fromUtf8(row.fields[static_cast<std::size_t>(i)]);
     SiteFields fields{f[0], f[2], f[1], f[3], f[4], f[5]};
     const SiteAddResult added = checkSitePerson(fields);
     if (!added.entry) {
@@ -108,7 +108,7 @@ int runSite(const QStringList &arguments)
     CsvRow row;
     while (reader.next(row)) {
         std::string refusal = row.error;
-        if (refusal.empty() && addPerson(row.fields, lines, refusal)) continue;
+        if (refusal.empty() && addPerson(row, lines, refusal)) continue;
         std::fprintf(stderr, "zorvandel-cli site: řádek %lld: %s\n", static_cast<long long>(row.line),
                      refusal.c_str());
         return ExitRefused;

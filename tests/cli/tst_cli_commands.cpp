@@ -1,4 +1,5 @@
-// zorvandel-cli as a shell user meets it: paths relative to the folder the command was started in.
+// zorvandel-cli as a shell user meets it: paths relative to the folder the command was started in,
+// and what a refused site row says.
 #include <QtTest>
 
 #include <QDir>
@@ -76,6 +77,18 @@ class TestCliCommands : public QObject {
         // Nothing went to the data folder instead.
         const QString data = qEnvironmentVariable("XDG_DATA_HOME") + "/Zorvandel/";
         QVERIFY(!QFileInfo::exists(data + written.section('/', 0, 0)));
+    }
+
+    // A row of many fields is refused with the number it has, not the number the reader kept.
+    void siteRowOfManyFields()
+    {
+        QTemporaryDir chosen;
+        const QString row = QString("a,").repeated(99) + "a"; // 100 fields
+        const Run r = cli({"site", "--folder", chosen.path(), "--person", "Jan,,Novák,,,", "--person", row});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err, QString("zorvandel-cli site: řádek 2: Osoba nemá šest polí (má jich 100).\n"));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(QDir(chosen.path()).isEmpty());
     }
 };
 
