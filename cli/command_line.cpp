@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace zv::cli {
@@ -15,7 +17,13 @@ std::optional<int> parseCommandLine(QCommandLineParser &parser, const QStringLis
         return ExitUsage;
     }
     if (parser.isSet("help")) {
-        std::printf("%s", qPrintable(parser.helpText()));
+        // The parser's usage line names the program only; the command belongs after it.
+        QString help = parser.helpText();
+        const QString program = QCoreApplication::arguments().value(0);
+        const qsizetype at = help.left(help.indexOf(QLatin1Char('\n'))).indexOf(program);
+        if (!program.isEmpty() && at >= 0)
+            help.insert(at + program.size(), QLatin1Char(' ') + QLatin1String(command));
+        std::printf("%s", qPrintable(help));
         return ExitOk;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -1,5 +1,5 @@
-// zorvandel-cli as a shell user meets it: paths relative to the folder the command was started in,
-// and what a refused site row says.
+// zorvandel-cli as a shell user meets it: each command's help, paths relative to the folder the
+// command was started in, and what a refused site row says.
 #include <QtTest>
 
 #include <QDir>
@@ -45,6 +45,23 @@ class TestCliCommands : public QObject {
             QFile::remove(to + '/' + name);
             QVERIFY(QFile::copy(from + '/' + name, to + '/' + name));
         }
+    }
+
+    // The usage line of a command's help is the line to type: the program, then the command.
+    void helpNamesItsCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"numbers", "texts", "diagram", "page", "site", "print"})
+            QTest::newRow(command) << command;
+    }
+    void helpNamesItsCommand()
+    {
+        QFETCH(QString, command);
+        const Run r = cli({command, "--help"});
+        QCOMPARE(r.status, 0);
+        const QString firstLine = QString::fromUtf8(r.out.left(r.out.indexOf('\n')));
+        QCOMPARE(firstLine, "Usage: " + qEnvironmentVariable("ZV_CLI") + ' ' + command + " [options]");
+        QVERIFY(r.err.isEmpty());
     }
 
     // A relative path is taken from the folder the command was started in, whatever folder the
