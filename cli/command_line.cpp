@@ -16,7 +16,9 @@ std::optional<int> parseCommandLine(QCommandLineParser &parser, const QStringLis
         std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
         return ExitUsage;
     }
-    if (parser.isSet("help")) {
+    // --help-all is offered beside --help; the options it would add are Qt's own, which the parser
+    // does not give out, so both print the same help instead of letting the command run.
+    if (parser.isSet("help") || parser.isSet("help-all")) {
         // The parser's usage line names the program only; the command belongs after it.
         QString help = parser.helpText();
         const QString program = QCoreApplication::arguments().value(0);

@@ -108,7 +108,7 @@ int runCommandLine(const QStringList &commandLine)
         std::printf("zorvandel-cli 1.0\n");
         return checkedExit(zv::cli::ExitOk, "");
     }
-    if (parser.isSet("help")) {
+    if (parser.isSet("help") || parser.isSet("help-all")) {
         std::printf("%s", qPrintable(parser.helpText()));
         return checkedExit(zv::cli::ExitOk, "");
     }

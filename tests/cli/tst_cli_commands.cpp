@@ -64,6 +64,31 @@ class TestCliCommands : public QObject {
         QVERIFY(r.err.isEmpty());
     }
 
+    // --help-all, which the help offers, answers with the help and runs nothing.
+    void helpAllIsHelp_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("usage");
+        const QString program = qEnvironmentVariable("ZV_CLI");
+        QTest::newRow("program") << QStringList{"--help-all"} << program + " [options] PŘÍKAZ [VOLBY]";
+        QTest::newRow("numbers") << QStringList{"numbers", "--help-all", "--first", "Jan"}
+                                 << program + " numbers [options]";
+        QTest::newRow("diagram") << QStringList{"diagram", "--first", "Jan", "--out", "pic.bmp", "--help-all"}
+                                 << program + " diagram [options]";
+    }
+    void helpAllIsHelp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, usage);
+        QTemporaryDir start;
+        const Run r = cli(arguments, start.path());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(QString::fromUtf8(r.out.left(r.out.indexOf('\n'))), "Usage: " + usage);
+        QVERIFY(r.out.contains("--help-all"));
+        QVERIFY(r.err.isEmpty());
+        QVERIFY(QDir(start.path()).isEmpty());
+    }
+
     // A relative path is taken from the folder the command was started in, whatever folder the
     // program makes current while it works.
     void relativePaths_data()
