@@ -174,7 +174,11 @@ void WebSiteDialog::addPerson()
 void WebSiteDialog::removePerson()
 {
     QListWidgetItem *line = list()->currentItem();
-    if (line && line->isSelected()) delete list()->takeItem(list()->row(line));
+    if (!line || !line->isSelected()) return;
+    delete list()->takeItem(list()->row(line));
+    // The list box leaves no line selected after a removal; Qt would select the next one, and a
+    // second click would remove a person nobody chose.
+    list()->clearSelection();
 }
 
 void WebSiteDialog::showDetails()

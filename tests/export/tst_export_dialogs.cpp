@@ -313,6 +313,11 @@ class TestExportDialogs : public QObject {
         QTest::mouseClick(dialog.control<QPushButton>(export_ids::Remove), Qt::LeftButton);
         QCOMPARE(shown(), (QStringList{"Adam  Veselý, X.X.X", "Adam  Veselý, X.X.X", "Cyril  Novák, X.X.X",
                                        "Zdeněk  Horák, X.X.X"}));
+        // As in the list box, the removed line takes the selection with it: a second click removes
+        // nothing, and no line is shown selected.
+        QVERIFY(dialog.list()->selectedItems().isEmpty());
+        QTest::mouseClick(dialog.control<QPushButton>(export_ids::Remove), Qt::LeftButton);
+        QCOMPARE(shown().size(), 4);
     }
 
     void details()
