@@ -7,5 +7,7 @@ namespace zv {
 // (tests use it for the low-colour branches). Without a screen 24 is assumed.
 int displayBitsPerPixel();
 void setDisplayBitsPerPixelOverride(std::optional<int> bitsPerPixel);
+// The bits per pixel a display of this screen depth reports: the depth of a bitmap it holds.
+int reportedBitsPerPixel(int screenDepth);
 
 } // namespace zv
