@@ -185,9 +185,36 @@ class TestFolderTree : public QObject {
         QVERIFY(c->isExpanded());
         QCOMPARE(texts(c), QStringList{"x"});
         image = pixels();
-        for (int d = -2; d <= 2; ++d) QCOMPARE(image.pixel(box + QPoint(d, 0)), ink); // "-"
+        for (int d = -2; d <= 2; ++d)
+            QCOMPARE(image.pixel(box + QPoint(d, 0)), ink); // "-"
         QCOMPARE(image.pixel(box + QPoint(0, -2)), base);
         QCOMPARE(image.pixel(box + QPoint(0, 2)), base);
+    }
+
+    // Closing a folder whose subfolder is selected: the closed folder becomes the selection, as in
+    // the system's tree view, and it is the folder the site then goes into.
+    void collapsingMovesTheSelectionUp()
+    {
+        FolderTreeCtrl tree;
+        tree.resize(300, 300);
+        tree.displayTree(mRoot.path());
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *top = tree.topLevelItem(0);
+        tree.expandItem(top);
+        QTreeWidgetItem *e = child(top, "e");
+        tree.expandItem(e);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          tree.visualItemRect(child(e, "Ypsilon")).center());
+        QCOMPARE(tree.fullPathOf(tree.currentItem()), mRoot.path() + "/e/Ypsilon");
+        const QRect row = tree.visualItemRect(e);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          QPoint(row.left() - tree.indentation() / 2 - 1, row.center().y()));
+        QVERIFY(!e->isExpanded());
+        QCOMPARE(tree.currentItem(), e);
+        QCOMPARE(tree.selectedItems(), QList<QTreeWidgetItem *>{e});
+        QVERIFY(isPlaceholder(e));
     }
 
     void unreadableFolder()
