@@ -392,7 +392,9 @@ void TemplateDialog::resizeEvent(QResizeEvent *event)
 
 void TemplateDialog::pressEnter()
 {
-    if (auto *focused = qobject_cast<QPushButton *>(focusWidget()); focused && focused->isEnabled()) {
+    // A check box that looks like a push button stays a check box: Enter goes to the default button.
+    if (auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        focused && focused->isEnabled() && !focused->isCheckable()) {
         focused->click();
         return;
     }

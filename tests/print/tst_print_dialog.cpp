@@ -401,6 +401,43 @@ class TestPrintDialog : public QObject {
         QVERIFY(!pdf_tools::text(path).contains("Novák"));
     }
 
+    // The four variants look like push buttons but are check boxes: Enter on one of them presses the
+    // default button "&Tisknout" and leaves the option as it was; only "St&orno" takes Enter itself.
+    void enterOnAFocusedControl_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("prints");
+        QTest::newRow("name") << print_ids::IncludeName << true;
+        QTest::newRow("colour") << print_ids::ColourVersion << true;
+        QTest::newRow("black and white") << print_ids::BlackAndWhite << true;
+        QTest::newRow("white background") << print_ids::WhiteBackground << true;
+        QTest::newRow("preview") << print_ids::ShowPreview << true;
+        QTest::newRow("cancel") << int(IdCancel) << false;
+    }
+    void enterOnAFocusedControl()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, prints);
+        int asked = 0;
+        setPrintDialogHook([&](QPrinter &) {
+            ++asked;
+            return false; // the printer's choice cancelled: the dialog stays to be looked at
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto *focused = dialog.control<QAbstractButton>(id);
+        focused->setFocus();
+        const bool wasChecked = focused->isChecked();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(asked, prints ? 1 : 0);
+        QCOMPARE(dialog.isVisible(), prints);
+        QCOMPARE(focused->isChecked(), wasChecked);
+        QVERIFY(box(dialog, print_ids::ColourVersion)->isChecked());
+        QVERIFY(!box(dialog, print_ids::BlackAndWhite)->isChecked());
+    }
+
     void cancellingThePrinterKeepsTheDialog()
     {
         int asked = 0;
