@@ -381,6 +381,41 @@ class TestPrintDialog : public QObject {
         QVERIFY(count(page, DarkGrey) > 0);
     }
 
+    // The page prints in the variant that is pressed, also when "&Tisknout" follows the click before
+    // the preview had a chance to repaint.
+    void theVariantPressedJustBeforePrinting_data()
+    {
+        QTest::addColumn<bool>("blackAndWhite");
+        QTest::newRow("black and white") << true;
+        QTest::newRow("colour again") << false;
+    }
+    void theVariantPressedJustBeforePrinting()
+    {
+        QFETCH(bool, blackAndWhite);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("diagram.pdf");
+        setPrintDialogHook([&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(everyNumber());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (!blackAndWhite) {
+            QTest::mouseClick(box(dialog, print_ids::BlackAndWhite), Qt::LeftButton);
+            QVERIFY(boundingBox(picture(dialog, "black-and-white-first"), colourful, Page).isNull());
+        }
+        QTest::mouseClick(box(dialog, blackAndWhite ? print_ids::BlackAndWhite : print_ids::ColourVersion),
+                          Qt::LeftButton);
+        QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        const QImage page = pdf_tools::page(path, 50);
+        QVERIFY(!page.isNull());
+        QCOMPARE(boundingBox(page, colourful).isNull(), blackAndWhite);
+    }
+
     void documentNameKeepsTheNameWithoutIt()
     {
         QTemporaryDir dir;
