@@ -8,6 +8,7 @@
 #include "res/app_templates.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace zv {
 
@@ -57,6 +58,12 @@ SettingsDialog::SettingsDialog(CZorvandelDlg &owner, std::int32_t initialGradien
 
     for (int id : {IdOk, IdCancel}) {
         auto *button = control<HoverButton>(id);
+        // The buttons draw their words in the system's button text, as any button of the program
+        // does: the white above is for the dialog's own captions, and would vanish on the white the
+        // buttons turn under the pointer.
+        QPalette own = button->palette();
+        own.setColor(QPalette::ButtonText, QApplication::palette().color(QPalette::ButtonText));
+        button->setPalette(own);
         button->setFlat(true);
         button->setNormalBackground(QColor(255, 0, 0));
         button->setHoverBackground(QColor(255, 255, 255));

@@ -81,6 +81,7 @@ class TestAppDialogs : public QObject {
     void initTestCase() { fixture::installPictures(); }
 
     void settingsTemplate();
+    void settingsButtonsKeepTheButtonText();
     void settingsOpenShowsTheStoredChoice_data();
     void settingsOpenShowsTheStoredChoice();
     void inconsistentModeRepaired();
@@ -131,6 +132,40 @@ void TestAppDialogs::settingsTemplate()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QImage image = dialog.grab().toImage();
     QCOMPARE(image.pixel(2, 200) & 0xffffff, qRgb(0, 0, 0) & 0xffffff);
+}
+
+void TestAppDialogs::settingsButtonsKeepTheButtonText()
+{
+    // The two buttons draw themselves: only their backgrounds are set, so their words keep the
+    // system's button text on red, and stay readable on the white they turn under the pointer. The
+    // dialog's white text on black is for its own captions.
+    Desktop desktop;
+    Owner owner;
+    QVERIFY(owner.create());
+    SettingsDialog dialog(*owner.dlg, 0, 0, false);
+    dialog.show();
+    dialog.activateWindow(); // an inactive program lights no button
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const QRgb buttonText = QApplication::palette().color(QPalette::ButtonText).rgb() & 0xffffff;
+    for (int id : {IdOk, IdCancel}) {
+        auto *button = dialog.control<HoverButton>(id);
+        const auto textPixels = [button, buttonText] {
+            const QImage image = button->grab().toImage();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += (image.pixel(x, y) & 0xffffff) == buttonText;
+            return n;
+        };
+        QVERIFY2(textPixels() > 10, qPrintable(button->text()));
+        // The pointer comes over the button (sent to it: the offscreen pointer stays with the
+        // window it entered first).
+        const QPointF centre = button->rect().center();
+        QEnterEvent enter(centre, centre, button->mapToGlobal(centre));
+        QApplication::sendEvent(button, &enter);
+        QVERIFY2(button->isMouseOver(), qPrintable(button->text()));
+        QVERIFY2(textPixels() > 10, qPrintable(button->text()));
+    }
 }
 
 void TestAppDialogs::settingsOpenShowsTheStoredChoice_data()
