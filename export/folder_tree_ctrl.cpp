@@ -19,11 +19,18 @@ QString joined(const QString &folder, const QString &name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-QString lastPathComponent(const QString &path)
+// "/" itself stays.
+QString withoutTrailingSlash(const QString &path)
 {
     QString p = path;
     while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
         p.chop(1);
+    return p;
+}
+
+QString lastPathComponent(const QString &path)
+{
+    const QString p = withoutTrailingSlash(path);
     const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
     return slash < 0 || p.size() == 1 ? p : p.mid(slash + 1);
 }
@@ -78,7 +85,9 @@ void FolderTreeCtrl::displayDrives()
 
 QTreeWidgetItem *FolderTreeCtrl::addItem(QTreeWidgetItem *parent, const QString &path)
 {
-    auto *item = new QTreeWidgetItem(QStringList(parent ? lastPathComponent(path) : path));
+    // A top item shows its whole path, without a trailing "/".
+    auto *item =
+        new QTreeWidgetItem(QStringList(parent ? lastPathComponent(path) : withoutTrailingSlash(path)));
     item->setIcon(0, mFolderIcon);
     if (parent)
         parent->addChild(item);
@@ -125,9 +134,7 @@ QString FolderTreeCtrl::fullPathOf(const QTreeWidgetItem *item) const
     QString path = item->text(0);
     for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
         path = joined(up->text(0), path);
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
+    return withoutTrailingSlash(path);
 }
 
 namespace {

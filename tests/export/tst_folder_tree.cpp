@@ -70,6 +70,11 @@ class TestFolderTree : public QObject {
         QCOMPARE(tree.fullPathOf(child(top, "c")), mRoot.path() + "/c");
         QCOMPARE(tree.fullPathOf(nullptr), QString());
         QCOMPARE(tree.rootPath(), mRoot.path() + "/");
+        // A root given with its trailing "/" is shown without it, and its path is the same.
+        QVERIFY(tree.displayTree(mRoot.path() + "/"));
+        QCOMPARE(tree.topLevelItem(0)->text(0), mRoot.path());
+        QCOMPARE(tree.fullPathOf(child(tree.topLevelItem(0), "c")), mRoot.path() + "/c");
+        QCOMPARE(tree.rootPath(), mRoot.path() + "/");
     }
 
     // A folder with subfolders has one empty placeholder; one with files only has none.
