@@ -312,6 +312,7 @@ class TestDescriptionDialogs : public QObject {
         QTest::newRow("Enter") << 0;
         QTest::newRow("Enter in the text") << 1;
         QTest::newRow("Escape") << 2;
+        QTest::newRow("Escape in the text") << 4;
         QTest::newRow("close box") << 3;
     }
     void closingOneOfTwo()
@@ -330,6 +331,9 @@ class TestDescriptionDialogs : public QObject {
             QTest::keyClick(second->characteristicEdit(), Qt::Key_Return);
         } else if (how == 2) {
             QTest::keyClick(second, Qt::Key_Escape);
+        } else if (how == 4) {
+            second->characteristicEdit()->setFocus();
+            QTest::keyClick(second->characteristicEdit(), Qt::Key_Escape);
         } else {
             QCloseEvent close;
             QApplication::sendEvent(second, &close);
