@@ -221,6 +221,7 @@ class TestAutomation : public QObject {
     void objectHasNoMembers();
     void clientThatLeavesLetsGo();
     void twoClientsHoldTogether();
+    void laterObjectReleasedFirst();
     void releaseOfAnotherClientsObjectRefused();
     void releaseWithTheWindowShownKeepsItRunning();
     void withoutSessionBus();
@@ -493,6 +494,29 @@ void TestAutomation::twoClientsHoldTogether()
     QVERIFY(serviceRunning());
     QVERIFY(!x.viewable(window));
     second.leave();
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+}
+
+// The window stays held by the earlier object when the later one goes first: closing it then hides
+// it, without the exit question, until the earlier one is let go too.
+void TestAutomation::laterObjectReleasedFirst()
+{
+    X11 x;
+    Client first(QStringLiteral("earlier"));
+    Client second(QStringLiteral("later"));
+    const QString a = first.createInstance();
+    const QString b = second.createInstance();
+    QVERIFY(!a.isEmpty() && !b.isEmpty());
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    QCOMPARE(second.release(b).type(), QDBusMessage::ReplyMessage);
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+    QTest::qWait(500);
+    QVERIFY(!x.shownWithTitle(QStringLiteral("Zorvandel"))); // no exit question
+    QVERIFY(processAlive(mPid));
+    QCOMPARE(first.release(a).type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
 }
 
