@@ -23,6 +23,8 @@ void addItems(QWidget *menu, const std::vector<MenuItemTemplate> &items,
         }
         if (!item.items.empty()) {
             auto *popup = new QMenu(text, menu);
+            // A separator is drawn where the template puts it, also at the end of a menu.
+            popup->setSeparatorsCollapsible(false);
             addItems(popup, item.items, onCommand);
             popup->menuAction()->setEnabled(!(item.flags & mf::Grayed));
             menu->addAction(popup->menuAction());

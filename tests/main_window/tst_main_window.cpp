@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
@@ -123,6 +124,7 @@ class TestMainWindow : public QObject {
     void addressCommands();
     void helpOpensTheDocument();
     void grayedItems();
+    void menusAsDrawn();
     void numberWindowTexts();
 };
 
@@ -1096,6 +1098,49 @@ void TestMainWindow::grayedItems()
     }
     QCOMPARE(w.menu(menu_ids::Quit)->text(), QStringLiteral("Konec!"));
     QCOMPARE(w.menu(menu_ids::Settings)->text(), QStringLiteral("&Nastavení"));
+}
+
+void TestMainWindow::menusAsDrawn()
+{
+    // Each menu of menu 160 as it opens: its items, "-" for every separator line it draws (one at the
+    // end of "&Zobrazit" too).
+    Desktop desktop;
+    Window w;
+    w.create();
+    QVERIFY(w.show());
+    const std::vector<std::pair<QString, QStringList>> menus = {
+        {QStringLiteral("&Okno"), {QStringLiteral("&Minimalizovat"), QStringLiteral("&Zavřít")}},
+        {QStringLiteral("&Zobrazit"),
+         {QStringLiteral("&Diagram jména"), QStringLiteral("Diagram &mužských a ženských čísel"),
+          QStringLiteral("Číslo &osudu"), QStringLiteral("Číslo &jména"), QStringLiteral("Číslo p&sychiky"),
+          QStringLiteral("-"), QStringLiteral("&Podrobnosti"), QStringLiteral("-")}},
+        {QStringLiteral("&HTML"), {QStringLiteral("&Stránka"), QStringLiteral("&Webová stránka")}},
+        {QStringLiteral("&Nápověda"),
+         {QStringLiteral("O &programu"), QStringLiteral("&Help"), QStringLiteral("-"), QStringLiteral("&WWW"),
+          QStringLiteral("&Email"), QStringLiteral("-"), QStringLiteral("&Literatura"), QStringLiteral("-"),
+          QStringLiteral("&Tipy")}},
+    };
+    QStringList bar;
+    for (QAction *action : w.dlg->menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, (QStringList{QStringLiteral("&Okno"), QStringLiteral("&Zobrazit"), QStringLiteral("&HTML"),
+                               QStringLiteral("&Nastavení"), QStringLiteral("&Nápověda"),
+                               QStringLiteral("Konec!")}));
+    for (const auto &[title, items] : menus) {
+        QMenu *menu = nullptr;
+        for (QAction *action : w.dlg->menuBar()->actions())
+            if (action->text() == title) menu = action->menu();
+        QVERIFY2(menu, qPrintable(title));
+        menu->popup(w.dlg->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QStringList drawn;
+        for (QAction *action : menu->actions()) {
+            if (menu->actionGeometry(action).isEmpty()) continue;
+            drawn << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        }
+        menu->hide();
+        QCOMPARE(drawn, items);
+    }
 }
 
 void TestMainWindow::numberWindowTexts()
