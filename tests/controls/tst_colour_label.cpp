@@ -274,6 +274,38 @@ class TestColourLabel : public QObject {
         QVERIFY(pixels::count(image, pixels::is(Ink.rgb()), QRect(10, 10, 60, 30)) > 0);
     }
 
+    void transparentChangeRepaintsTheParentOnScreen()
+    {
+        // What the screen shows, not a fresh rendering: the old text must go when the label changes.
+        QWidget parent;
+        parent.setObjectName(QStringLiteral("parent"));
+        parent.resize(120, 50);
+        QPalette pal = parent.palette();
+        pal.setColor(QPalette::Window, QColor(0, 128, 0));
+        parent.setPalette(pal);
+        parent.setAutoFillBackground(true);
+        ColourLabel *label = plainLabel(&parent, QStringLiteral("WWW"), QSize(60, 30));
+        label->move(10, 10);
+        label->setTransparent(true);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        auto screen = [&parent] {
+            QCoreApplication::processEvents();
+            return parent.screen()
+                ->grabWindow(parent.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QRect area(10, 10, 60, 30);
+        QTRY_VERIFY(pixels::count(screen(), pixels::is(Ink.rgb()), area) > 0);
+        label->setText(QStringLiteral("."));
+        QTRY_COMPARE(pixels::count(screen(), pixels::is(Ink.rgb()), QRect(30, 10, 40, 30)), 0);
+        QCOMPARE(pixels::at(screen(), 60, 30), pixels::rgb(0, 128, 0));
+        label->setTextColour(Red);
+        QTRY_COMPARE(pixels::count(screen(), pixels::is(Ink.rgb()), area), 0);
+        QVERIFY(pixels::count(screen(), pixels::is(Red.rgb()), area) > 0);
+    }
+
     void sunkenEdgeAndBorder()
     {
         ColourLabel label;
