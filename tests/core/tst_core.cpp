@@ -166,8 +166,10 @@ class TestCore : public QObject {
         QCOMPARE(nameNumber(7, 0, 18), 7);
         QCOMPARE(nameSum(cp("Ťapka")), 11);
         QCOMPARE(nameSum("123"), 0);
+        QCOMPARE(nameSum("ch"), 3 + 8); // no value of its own: c, then h
         QCOMPARE(psycheNumber(28), 1);
         QCOMPARE(psycheNumber(31), 4);
+        QCOMPARE(psycheNumber(9), 9);
         QCOMPARE(psycheNumber(0), 0);
         QCOMPARE(destinyNumber("5", "12", "1970"), 7);
         QCOMPARE(destinyNumber("5", "", ""), 5);

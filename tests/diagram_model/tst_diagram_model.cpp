@@ -56,6 +56,11 @@ class TestDiagramModel : public QObject {
         const DiagramStats odd = countDiagramLetters("a1-b.");
         QCOMPARE(odd.total, 2);
         QCOMPARE(odd.counts[0], 3);
+        // "ch" is two letters, c and h.
+        const DiagramStats ch = countDiagramLetters("ch");
+        QCOMPARE(ch.counts[3], 1);
+        QCOMPARE(ch.counts[8], 1);
+        QCOMPARE(ch.total, 2);
         // The total is made afresh, never carried over.
         QCOMPARE(countDiagramLetters("").total, 0);
     }
