@@ -122,7 +122,7 @@ std::string fromUtf8(std::string_view s)
     while (i < n) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
-            out += b != 0 ? static_cast<char>(b) : '?'; // as fromCodePoint: no zero byte inside a text
+            out += static_cast<char>(b);
             ++i;
             continue;
         }

@@ -15,8 +15,7 @@ std::string fromUnicode(std::u32string_view text);
 std::string fromUnicode(std::u16string_view text); // surrogate pairs are one character
 std::u16string toUnicode(std::string_view text);
 
-// UTF-8 at the file-name, JSON and terminal boundary. Malformed UTF-8 sequences become '?', and so
-// does U+0000, as in fromUnicode.
+// UTF-8 at the file-name, JSON and terminal boundary. Malformed UTF-8 sequences become '?'.
 std::string fromUtf8(std::string_view utf8);
 std::string toUtf8(std::string_view text);
 

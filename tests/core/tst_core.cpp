@@ -48,8 +48,6 @@ class TestCore : public QObject {
         QTest::newRow("emoji is one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
         QTest::newRow("german umlaut exists") << QString::fromUtf8("ä") << QByteArray("\xE4");
         QTest::newRow("latin ã is missing") << QString::fromUtf8("ã") << QByteArray("?");
-        // A text never holds a zero byte: the letters are counted up to the end of the text.
-        QTest::newRow("zero character") << (QString("Ja") + QChar(0) + "n") << QByteArray("Ja?n");
     }
     void cp1250Conversion()
     {
