@@ -2,6 +2,8 @@
 #include "cli/commands.h"
 #include "cli/window_messages.h"
 
+#include "platform/display.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -75,6 +77,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
         zv::cli::sendWindowMessagesToStderr();
+        // The off-screen platform is a screen of 32 bits per pixel; the pictures are drawn as on the
+        // usual display of 24, the one a desktop has and "diagram" stands for unless told another.
+        zv::setDisplayBitsPerPixelOverride(24);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

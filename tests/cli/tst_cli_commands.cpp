@@ -121,6 +121,38 @@ class TestCliCommands : public QObject {
         QVERIFY(!QFileInfo::exists(data + written.section('/', 0, 0)));
     }
 
+    // The picture beside a page or a site's page is the one a diagram window writes on the usual
+    // display of 24 bits per pixel, as "diagram" writes it unless told another depth.
+    void pagePictureIsTheDiagramsPicture_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("picture"); // relative to the starting folder
+        QTest::newRow("page") << QStringList{"page", "--install-folder", "inst"} + JanNovak
+                              << "inst/Html/Jan  Novák/zvdiagram.bmp";
+        QTest::newRow("site") << QStringList{"site", "--folder", "web", "--person", "Jan,,Novák,5,12,1970"}
+                              << "web/Zorvandel WWW/Jan  Novák/zvdiagram.bmp";
+    }
+    void pagePictureIsTheDiagramsPicture()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, picture);
+        QTemporaryDir start;
+        const Run diagram = cli(QStringList{"diagram", "--out", "pic.bmp"} + JanNovak, start.path());
+        QVERIFY2(diagram.status == 0, qPrintable(diagram.err));
+        const Run r = cli(arguments, start.path());
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+
+        QFile expected(start.path() + "/pic.bmp");
+        QFile written(start.path() + '/' + picture);
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(written.fileName()));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.size() > 30);
+        QCOMPARE(int(quint8(bytes[28])), 24);    // bits per pixel
+        QCOMPARE(bytes.size(), 54 + 1220 * 405); // 406 × 405, rows of 1218 bytes padded to 1220
+        QVERIFY(bytes == expected.readAll());
+    }
+
     // A row of many fields is refused with the number it has, not the number the reader kept.
     void siteRowOfManyFields()
     {

@@ -41,7 +41,7 @@ Run cli(const QStringList &arguments, qint64 fileSize)
     return run;
 }
 
-// A page of Jan Novák is a few kilobytes, his diagram picture more than 600: this much lets the page
+// A page of Jan Novák is a few kilobytes, his diagram picture nearly 500: this much lets the page
 // through and stops the picture.
 constexpr qint64 RoomForThePageOnly = 100000;
 
@@ -110,7 +110,7 @@ class TestCliWindowMessages : public QObject {
         QCOMPARE(run.status, 0);
         QCOMPARE(run.err, QString());
         QCOMPARE(run.out, (folder.path() + "/Html/Jan  Novák/Jan  Novák.htm\n").toUtf8());
-        QVERIFY(QFileInfo(folder.path() + "/Html/Jan  Novák/zvdiagram.bmp").size() > 600000);
+        QVERIFY(QFileInfo(folder.path() + "/Html/Jan  Novák/zvdiagram.bmp").size() == 54 + 1220 * 405);
     }
 };
 
