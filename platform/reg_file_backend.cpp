@@ -36,6 +36,8 @@ struct FileValue {
     // cannot spell): kept word for word, its lines joined by "\n". It holds the name, but no value
     // that could be read.
     std::string verbatim;
+    // A comment line (";..."), kept in its place among the values as verbatim; it holds no name.
+    bool comment = false;
 
     bool sameContent(const FileValue &other) const
     {
@@ -69,9 +71,18 @@ struct FileKey {
             values[it->second] = std::move(value);
         }
     }
+
+    void addComment(std::string_view line)
+    {
+        FileValue value;
+        value.verbatim = line;
+        value.comment = true;
+        values.push_back(std::move(value));
+    }
 };
 
 struct Document {
+    std::vector<std::string> prelude;                    // comment lines before the first key
     std::deque<FileKey> keys;                            // in the order of the file
     std::unordered_map<std::string, std::size_t> byPath; // folded path -> position (no removals)
 
@@ -338,7 +349,15 @@ std::optional<Document> parse(std::string_view text)
     FileKey *current = nullptr;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view first = trimmed(lines[i]);
-        if (first.empty() || first.front() == ';') continue;
+        if (first.empty()) continue;
+        // Comments stay where they are: somebody who edits the file by hand may keep a value there.
+        if (first.front() == ';') {
+            if (current)
+                current->addComment(first);
+            else
+                document.prelude.emplace_back(first);
+            continue;
+        }
         if (!headerSeen) {
             if (first != Header) return std::nullopt;
             headerSeen = true;
@@ -397,6 +416,11 @@ std::string serialise(const Document &document)
     static const char digits[] = "0123456789abcdef";
     std::string out(Header);
     out += "\n\n";
+    for (const std::string &comment : document.prelude) {
+        out += comment;
+        out += '\n';
+    }
+    if (!document.prelude.empty()) out += '\n';
     for (const FileKey &key : document.keys) {
         out += key.removal ? "[-" : "[";
         out += key.path;
@@ -407,7 +431,7 @@ std::string serialise(const Document &document)
                 out += '\n';
                 // It ended at a blank line while going on: the blank line stays, or the next value
                 // would become part of it.
-                if (value.verbatim.back() == '\\') out += '\n';
+                if (!value.comment && value.verbatim.back() == '\\') out += '\n';
                 continue;
             }
             out += value.name.empty() ? std::string("@") : quotedText(value.name);

@@ -14,6 +14,7 @@
 //
 // Lines end with LF, CR LF or a lone CR. A value line of a form the parser does not know (an import's
 // deletion "Name"=-, another type, a key deletion [-...]) is kept word for word and reads as missing.
+// Comment lines (";...") are kept in their place; those above the first key stay above it.
 //
 // Reads parse the file afresh and change nothing. Every write takes an exclusive lock on a file beside
 // it, reads the file afresh, applies the change and replaces the file atomically; a write that stores

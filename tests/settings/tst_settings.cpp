@@ -316,6 +316,7 @@ class TestSettings : public QObject {
         QVERIFY(after.contains("\"Umístění instalace\"=\"C:\\\\Program Files\\\\Zorvandel \\\"1.0\\\"\"\n"));
         QVERIFY(after.contains("[HKEY_LOCAL_MACHINE\\Software\\Other]\n@=\"kept\"\n"));
         QVERIFY(after.contains("\"Max\"=hex:00,00,00,00\n"));
+        QVERIFY(after.startsWith("Windows Registry Editor Version 5.00\n\n; left by the installation\n\n["));
         QCOMPARE(store.readInteger("Gradient", 0), 10);
         QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 0);
     }
@@ -412,6 +413,10 @@ class TestSettings : public QObject {
         QTest::newRow("going on into nothing") << QByteArray("\"Long\"=blob:01,\\") << QByteArray("Long");
         QTest::newRow("key deletion")
             << QByteArray("[-HKEY_CURRENT_USER\\Software\\Kadlestor\\Old]") << QByteArray();
+        QTest::newRow("comment") << QByteArray(
+                                        "; \"okno\"=hex:00,00,00,00,00,00,00,00,00,04,00,00,00,03,00,00")
+                                 << QByteArray();
+        QTest::newRow("comment ending in a backslash") << QByteArray(";  C:\\Zorvandel\\") << QByteArray();
     }
     void linesOfOtherFormsAreKept()
     {
