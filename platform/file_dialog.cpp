@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLocale>
 
 #include <utility>
 
@@ -28,6 +29,14 @@ QString saveFileName(QWidget *parent, const QString &proposedName)
 {
     if (hook()) return hook()(parent, proposedName);
     useCzechQtTexts();
+    // The kinds of the listed files are the system's MIME names in the default locale's language,
+    // taken as the folder is read: Czech from before the dialog reads it until it is gone, and the
+    // program's own locale again afterwards.
+    struct CzechWhileOpen {
+        QLocale program;
+        CzechWhileOpen() { QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia)); }
+        ~CzechWhileOpen() { QLocale::setDefault(program); }
+    } czech;
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

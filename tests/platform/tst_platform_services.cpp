@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QImage>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -481,6 +483,39 @@ class TestPlatformServices : public QObject {
                                       QString::fromUtf8("Uložit jako typ:"), QString::fromUtf8("&Uložit"),
                                       QStringLiteral("Storno")}));
         QCOMPARE(proposed, QDir(dir.path()).absoluteFilePath(QStringLiteral("zvdiagram.bmp")));
+    }
+
+    // The save dialog names the kinds of the files it lists in Czech too, as the Czech system's does,
+    // whatever language the caller's environment has.
+    void saveDialogNamesFileKindsInCzech()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString picture = dir.filePath(QStringLiteral("zvdiagram.bmp"));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QVERIFY(image.save(picture, "BMP"));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const QLocale localeBefore;
+        QString kind;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (auto *model = dialog->findChild<QFileSystemModel *>()) {
+                const QModelIndex row = model->index(picture);
+                if (!QTest::qWaitFor(
+                        [&] { return !model->data(row.siblingAtColumn(2)).toString().isEmpty(); }))
+                    qWarning("the save dialog listed no kind of file");
+                kind = model->data(row.siblingAtColumn(2)).toString();
+            }
+            dialog->reject();
+        });
+        saveFileName(nullptr, QStringLiteral("zvdiagram.bmp"));
+        QDir::setCurrent(before);
+        QCOMPARE(kind, QString::fromUtf8("obrázek Windows BMP"));
+        // The program's own number and text formats are left as they were.
+        QVERIFY(QLocale() == localeBefore);
     }
 
     // The standard print dialog is Qt's own: its texts come in Czech from Qt's translation.
