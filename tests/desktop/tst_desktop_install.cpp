@@ -258,6 +258,19 @@ class TestDesktopInstall : public QObject {
         QVERIFY(pictures >= 6);
     }
 
+    // The help names the buttons of the quit question with the words the box shows: "OK" and "Storno".
+    void helpNamesTheQuitQuestionsButtons()
+    {
+        QFile help(mPrefix + "/bin/zorvandel.html");
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(help.readAll());
+        const qsizetype question = text.indexOf(QString::fromUtf8("Opravdu chcete ukončit program ?"));
+        QVERIFY(question >= 0);
+        const QString paragraph = text.mid(question, text.indexOf("</p>", question) - question);
+        QVERIFY2(paragraph.contains("<b>Storno</b>"), qPrintable(paragraph));
+        QVERIFY2(!paragraph.contains("Cancel"), qPrintable(paragraph));
+    }
+
     void startedFromItsDesktopEntry()
     {
         QStringList command = execArguments(entryValue(entryFile(), "Exec"));
