@@ -21,6 +21,7 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +35,23 @@ const char *const MultilineEditProperty = "zvEnterGoesToDialog";
 
 const QColor ButtonShadow(128, 128, 128);
 const QColor ButtonHighlight(255, 255, 255);
+
+// The program's edits hold Windows-1250 text: what is typed or pasted shows at once as the text the
+// program reads from the edit (composed, and "?" for every character the code page lacks), not only
+// after the program next writes the field.
+class CodePageValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString held = toQString(fromQString(input));
+        if (held != input) {
+            pos = static_cast<int>(toQString(fromQString(input.left(pos))).size());
+            input = held;
+        }
+        return Acceptable;
+    }
+};
 
 // A check box laid out as Windows lays it out in a template's rectangle: a 13-pixel box centred
 // vertically at the left, and the text half the width of a "0" after it, so that a text that fits
@@ -293,6 +311,8 @@ void TemplateDialog::configure(QWidget *widget, const ControlTemplate &c)
         if (st & cs::Number)
             line->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), line));
+        else
+            line->setValidator(new CodePageValidator(line));
         line->setReadOnly(st & cs::ReadOnly);
     } else if (auto *edit = qobject_cast<QPlainTextEdit *>(widget)) {
         edit->setPlainText(text);

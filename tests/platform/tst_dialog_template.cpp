@@ -1,6 +1,7 @@
 #include "platform/dialog_template.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,18 @@
 using namespace zv;
 
 namespace {
+
+// Typing characters that no key of QTest's stands for: each a key press carrying its text, as a
+// keyboard layout or an input method delivers it.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
 
 // A part of the main window's table: its size and a few of its controls.
 DialogTemplate mainWindowTemplate()
@@ -417,6 +430,27 @@ class TestDialogTemplate : public QObject {
         auto *name = dialog.control<QLineEdit>(1007);
         QTest::keyClicks(name, QString(25, QLatin1Char('a')));
         QCOMPARE(name->text().size(), 20);
+    }
+
+    // An edit holds what the program can hold: typed or pasted, a character outside Windows-1250 shows
+    // as "?" at once, a letter with a combining accent as the one Czech letter, and the caret stays put.
+    void editsHoldWindows1250Text()
+    {
+        TemplateDialog dialog(mainWindowTemplate());
+        dialog.show();
+        auto *name = dialog.control<QLineEdit>(1007);
+        name->setFocus();
+        typeText(name, QString::fromUtf8("Jan3 €✓→ Ωx"));
+        QCOMPARE(name->text(), QString::fromUtf8("Jan3 €?? ?x"));
+        QCOMPARE(name->cursorPosition(), name->text().size());
+        name->clear();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8("No\u0301va\u0301k ✓"));
+        QTest::keySequence(name, QKeySequence::Paste);
+        QCOMPARE(name->text(), QString::fromUtf8("Nóvák ?"));
+        name->setCursorPosition(2);
+        typeText(name, QString::fromUtf8("→"));
+        QCOMPARE(name->text(), QString::fromUtf8("Nó?vák ?"));
+        QCOMPARE(name->cursorPosition(), 3);
     }
 
     void groupBoxesDoNotCoverTheirControls()
