@@ -404,6 +404,19 @@ void CZorvandelDlg::resizeEvent(QResizeEvent *event)
 {
     TemplateDialog::resizeEvent(event);
     layoutControls();
+    noteNormalFrame();
+}
+
+void CZorvandelDlg::moveEvent(QMoveEvent *event)
+{
+    TemplateDialog::moveEvent(event);
+    noteNormalFrame();
+}
+
+void CZorvandelDlg::noteNormalFrame()
+{
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        mNormalFrame = frameGeometry();
 }
 
 void CZorvandelDlg::paintEvent(QPaintEvent *)
@@ -469,10 +482,14 @@ void CZorvandelDlg::placeAtFirstPaint()
                 resize(placement->width - margins.left() - margins.right(),
                        placement->height - margins.top() - margins.bottom());
                 move(placement->x, placement->y);
-                if (!placement->centre) return;
+                if (!placement->centre) {
+                    mNormalFrame = QRect(placement->x, placement->y, placement->width, placement->height);
+                    return;
+                }
             }
             // No stored placement (or one as large as the screen): centred on the work area.
             move(centredPosition(frameGeometry().size(), workArea(this)));
+            noteNormalFrame();
         },
         Qt::QueuedConnection);
 }
@@ -808,9 +825,11 @@ void CZorvandelDlg::closeRequest()
         const QRect inner = geometry();
         QRect normal = frame;
         if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
-            normal =
-                normalGeometry().adjusted(frame.left() - inner.left(), frame.top() - inner.top(),
-                                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
+            normal = mNormalFrame.isValid()
+                         ? mNormalFrame
+                         : normalGeometry().adjusted(frame.left() - inner.left(), frame.top() - inner.top(),
+                                                     frame.right() - inner.right(),
+                                                     frame.bottom() - inner.bottom());
         SettingsStore store(mRegistry);
         savePlacement(store, windowRectFrom(normal), showCommandFor(windowState()));
     }

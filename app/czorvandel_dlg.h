@@ -88,6 +88,7 @@ class CZorvandelDlg : public TemplateDialog {
   protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
@@ -97,6 +98,7 @@ class CZorvandelDlg : public TemplateDialog {
     void layoutControls();
     void applyDetailedMode();
     void placeAtFirstPaint();
+    void noteNormalFrame();
 
     void refreshRecord();
     void fieldChanged(int editId);
@@ -128,6 +130,9 @@ class CZorvandelDlg : public TemplateDialog {
     RegistryBackend &mRegistry;
     PersonRecord mRecord;
     bool mRememberPlacement = false;
+    // The window's outer rectangle when it was last neither maximised nor minimised: a window manager
+    // may draw a maximised window with other borders, so its frame then says nothing of the normal one.
+    QRect mNormalFrame;
     bool mGradientFlag = false;
     bool mSolidFlag = false;
     bool mRereadBackground = false;

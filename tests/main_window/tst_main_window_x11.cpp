@@ -5,6 +5,9 @@
 #include "platform/top_level_window.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QFile>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -86,6 +89,30 @@ class X11 {
         std::free(xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr));
     }
 
+    // Whether a window manager runs: it names its check window on the root.
+    bool hasWindowManager() const
+    {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            mC, xcb_get_property(mC, 0, mRoot, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        const bool out = r && xcb_get_property_value_length(r) == 4;
+        std::free(r);
+        return out;
+    }
+    // What the close box of a window manager's frame sends.
+    void askToClose(xcb_window_t w)
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = w;
+        event.type = atom("WM_PROTOCOLS");
+        event.data.data32[0] = atom("WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(mC, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+        xcb_flush(mC);
+    }
+
   private:
     xcb_atom_t atom(const char *name) const
     {
@@ -141,6 +168,7 @@ class TestMainWindowX11 : public QObject {
     void splashShowsForThreeSeconds();
     void automationStartShowsNoSplash();
     void automationStartWithoutBusSaysSo();
+    void maximisedStartKeepsTheNormalPlacement();
 };
 
 void TestMainWindowX11::secondStartBringsTheFirstToTheFront()
@@ -256,6 +284,48 @@ void TestMainWindowX11::automationStartWithoutBusSaysSo()
     QVERIFY(waitForWindow(QStringLiteral("Zorvandel")));
     QVERIFY(!zv::findTopLevelWindow(Title));
     QCOMPARE(program.process.state(), QProcess::Running); // until the box is answered
+}
+
+// Under a window manager that draws a maximised window without its side borders (openbox), the
+// placement saved from a maximised window is the normal window's, not one shrunk by the borders that
+// the maximised frame lacks.
+void TestMainWindowX11::maximisedStartKeepsTheNormalPlacement()
+{
+    X11 x;
+    QProcess windowManager;
+    windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY2(windowManager.waitForStarted(5000), "openbox (scripts/deps installs it)");
+    QTRY_VERIFY_WITH_TIMEOUT(x.hasWindowManager(), 10000);
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Zorvandel/registry.reg");
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    std::string rect;
+    for (const int v : {100, 50, 740, 530})
+        for (int b = 0; b < 4; ++b)
+            rect += static_cast<char>((v >> (8 * b)) & 0xff);
+    {
+        fixture::RecordingRegistry registry(file);
+        registry.storeInteger("Uložitokno", 1);
+        registry.storeInteger("Max", 1);
+        registry.store("okno", zv::RegBinary, rect);
+    }
+    const auto stored = [&](const char *name) { return fixture::RecordingRegistry(file).stored(name); };
+    {
+        Program program;
+        const std::uint32_t window = waitForWindow(Title);
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(x.size(window).width() > 1000, 10000); // maximised
+        QVERIFY(!stored("showCmd"));
+        x.askToClose(window); // the placement is saved before the question is asked
+        QTRY_VERIFY_WITH_TIMEOUT(stored("showCmd").has_value(), 10000);
+        const auto okno = stored("okno");
+        QVERIFY(okno);
+        QCOMPARE(okno->data, rect);
+        QCOMPARE(stored("showCmd")->data, std::string("\x03\x00\x00\x00", 4)); // maximised
+    }
+    QFile::remove(file);
+    windowManager.terminate();
+    QVERIFY(windowManager.waitForFinished(5000));
 }
 
 QTEST_MAIN(TestMainWindowX11)
