@@ -40,6 +40,17 @@ ColourLabel *plainLabel(QWidget *parent, const QString &text, QSize size)
     return label;
 }
 
+// A parent of 120 x 50 that paints itself green, for labels that let it show through.
+void paintGreen(QWidget &parent)
+{
+    parent.setObjectName(QStringLiteral("parent"));
+    parent.resize(120, 50);
+    QPalette pal = parent.palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 0));
+    parent.setPalette(pal);
+    parent.setAutoFillBackground(true);
+}
+
 } // namespace
 
 class TestColourLabel : public QObject {
@@ -256,12 +267,7 @@ class TestColourLabel : public QObject {
     void transparentShowsTheParent()
     {
         QWidget parent;
-        parent.setObjectName(QStringLiteral("parent"));
-        parent.resize(120, 50);
-        QPalette pal = parent.palette();
-        pal.setColor(QPalette::Window, QColor(0, 128, 0));
-        parent.setPalette(pal);
-        parent.setAutoFillBackground(true);
+        paintGreen(parent);
         ColourLabel *label = plainLabel(&parent, QStringLiteral("X"), QSize(60, 30));
         label->move(10, 10);
         QImage image = pixels::render(parent);
@@ -278,12 +284,7 @@ class TestColourLabel : public QObject {
     {
         // What the screen shows, not a fresh rendering: the old text must go when the label changes.
         QWidget parent;
-        parent.setObjectName(QStringLiteral("parent"));
-        parent.resize(120, 50);
-        QPalette pal = parent.palette();
-        pal.setColor(QPalette::Window, QColor(0, 128, 0));
-        parent.setPalette(pal);
-        parent.setAutoFillBackground(true);
+        paintGreen(parent);
         ColourLabel *label = plainLabel(&parent, QStringLiteral("WWW"), QSize(60, 30));
         label->move(10, 10);
         label->setTransparent(true);

@@ -48,6 +48,19 @@ class TestFolderTree : public QObject {
 
     QTemporaryDir mRoot;
 
+    // The tree over the temporary folders, shown, its top item open.
+    QTreeWidgetItem *showOpened(FolderTreeCtrl &tree)
+    {
+        tree.resize(300, 300);
+        tree.displayTree(mRoot.path());
+        tree.show();
+        if (!QTest::qWaitForWindowExposed(&tree)) return nullptr;
+        QTreeWidgetItem *top = tree.topLevelItem(0);
+        tree.expandItem(top);
+        QCoreApplication::processEvents();
+        return top;
+    }
+
   private slots:
     void initTestCase()
     {
@@ -111,13 +124,8 @@ class TestFolderTree : public QObject {
     void expandWithTheMouse()
     {
         FolderTreeCtrl tree;
-        tree.resize(300, 300);
-        tree.displayTree(mRoot.path());
-        tree.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        QTreeWidgetItem *top = tree.topLevelItem(0);
-        tree.expandItem(top);
-        QCoreApplication::processEvents();
+        QTreeWidgetItem *top = showOpened(tree);
+        QVERIFY(top);
         QTreeWidgetItem *c = child(top, "c");
         const QRect row = tree.visualItemRect(c);
         QVERIFY(!row.isEmpty());
@@ -141,13 +149,8 @@ class TestFolderTree : public QObject {
     void linesAndExpandBoxes()
     {
         FolderTreeCtrl tree;
-        tree.resize(300, 300);
-        tree.displayTree(mRoot.path());
-        tree.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tree));
-        QTreeWidgetItem *top = tree.topLevelItem(0);
-        tree.expandItem(top);
-        QCoreApplication::processEvents();
+        QTreeWidgetItem *top = showOpened(tree);
+        QVERIFY(top);
         const int indent = tree.indentation();
         const auto mark = [&](QTreeWidgetItem *item) { // the middle of the item's own branch column
             const QRect row = tree.visualItemRect(item);
