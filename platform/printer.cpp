@@ -3,11 +3,14 @@
 #include "platform/qt_text.h"
 
 #include <QAbstractPrintDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -96,6 +99,13 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
     if (dialogHook()) return dialogHook()(printer);
     printer.setPrintRange(QPrinter::AllPages);
     useCzechQtTexts();
+    // Qt suggests a PDF file in the current folder, which is the program's data folder: a user would
+    // never find it there. The suggestion is made in the Documents folder (or home) instead; the
+    // program's own current folder is back once the choice is made.
+    const QString programFolder = QDir::currentPath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir::setCurrent(QFileInfo(documents).isDir() ? documents : QDir::homePath());
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(programFolder); });
     QPrintDialog dialog(&printer, parent);
     // Printing to a file stays offered: on this platform it is the PDF printer, there even when no
     // printer is installed.

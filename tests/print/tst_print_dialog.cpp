@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -569,10 +571,19 @@ class TestPrintDialog : public QObject {
         const QString path = dir.filePath("z dialogu.pdf");
         QStringList printers;
         bool sawDialog = false;
+        QString suggested;
+        // The program works in its data folder, below the home folder; the user has a Documents folder.
+        const QString testFolder = QDir::currentPath();
+        const QString programFolder = qEnvironmentVariable("XDG_DATA_HOME") + "/Zorvandel";
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(programFolder) && QDir().mkpath(documents));
+        QVERIFY(QDir::setCurrent(programFolder));
+        const auto back = qScopeGuard([&] { QDir::setCurrent(testFolder); });
         QTimer::singleShot(0, [&] {
             auto *print = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
             if (!print) return;
             sawDialog = true;
+            if (auto *file = print->findChild<QLineEdit *>("filename")) suggested = file->text();
             auto *choice = print->findChild<QComboBox *>("printers");
             if (choice) {
                 for (int i = 0; i < choice->count(); ++i)
@@ -595,6 +606,10 @@ class TestPrintDialog : public QObject {
         QVERIFY(!dialog.isVisible());
         QVERIFY(QFile::exists(path));
         QCOMPARE(pdf_tools::info(path, "Title"), QString("Zorvandel v1.0 - Jan  Novák"));
+        // The file it suggests lies where a user looks for it, not in the program's current folder.
+        QVERIFY2(QFileInfo(suggested).absolutePath() == documents || QDir(suggested) == QDir(documents),
+                 qPrintable(suggested));
+        QCOMPARE(QDir::currentPath(), programFolder);
     }
 };
 
