@@ -7,7 +7,7 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
-#include "platform/display.h"
+#include "platform/seam.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -62,7 +62,8 @@ int runDiagram(const QStringList &arguments)
         return ExitRefused;
     }
 
-    setDisplayBitsPerPixelOverride(depth);
+    ScopedSeam display;
+    display.displayBitsPerPixel = depth;
 
     // The temporary window of the HTML export, on the display of the depth given.
     QPointer<DiagramWindow> window = new DiagramWindow(
