@@ -7,7 +7,7 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
-#include "platform/display.h"
+#include "platform/seam.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -65,7 +65,8 @@ int runDiagram(const QStringList &arguments)
         return ExitRefused;
     }
 
-    setDisplayBitsPerPixelOverride(depth);
+    ScopedSeam display;
+    display.displayBitsPerPixel = depth;
 
     // "-" is standard output: the window writes its file into a folder of our own, whose bytes then go
     // out as they are.

@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/window_messages.h"
 
-#include "platform/display.h"
+#include "platform/seam.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -84,13 +84,14 @@ int main(int argc, char *argv[])
     zv::cli::reserveStandardStreams();
     qInstallMessageHandler(keepToolkitNotesOffStderr);
     std::unique_ptr<QCoreApplication> app;
+    zv::ScopedSeam desktop;
     if (drawsWindows(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
-        zv::cli::sendWindowMessagesToStderr();
+        zv::cli::sendWindowMessagesToStderr(desktop);
         // The off-screen platform is a screen of 32 bits per pixel; the pictures are drawn as on the
         // usual display of 24, the one a desktop has and "diagram" stands for unless told another.
-        zv::setDisplayBitsPerPixelOverride(24);
+        desktop.displayBitsPerPixel = 24;
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
