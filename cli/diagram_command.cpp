@@ -25,9 +25,10 @@ int runDiagram(const QStringList &arguments)
     addPersonOptions(parser);
     parser.addOption({"mode", "Diagram: full (úplný) nebo male-female (síly mužských a ženských čísel).",
                       "full|male-female", "full"});
-    parser.addOption({"out", "Soubor, do něhož se obrázek zapíše.", "SOUBOR.bmp"});
     parser.addOption(
-        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bits", "24"});
+        {"out", "Soubor, do něhož se obrázek zapíše; - jej zapíše na standardní výstup.", "SOUBOR.bmp"});
+    parser.addOption(
+        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bity", "24"});
     if (const auto status = parseCommandLine(parser, arguments, "diagram")) return *status;
 
     const QString modeName = parser.value("mode");
@@ -70,6 +71,13 @@ int runDiagram(const QStringList &arguments)
     }
     if (depth <= 8) tellLowColourDisplay(nullptr);
     const DibImage dib = OffscreenDiagram().bitmap(stats, mode, depth);
+    // "-" is standard output: the file's bytes go out as they are.
+    if (parser.value("out") == QLatin1String("-")) {
+        const QByteArray bytes = dib.fileBytes();
+        // A failed write is found and reported when standard output is finished.
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        return ExitOk;
+    }
     const QString path = QDir::current().absoluteFilePath(parser.value("out"));
     if (!dib.writeBmpFile(path)) {
         tellBitmapNotWritten(nullptr, QFileInfo(path).absoluteFilePath());

@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include "diagram_pixels.h"
 
@@ -240,12 +241,11 @@ class TestDiagramRenderer : public QObject {
         diagram.bitmap(countDiagramLetters(fromQString(before)), mode, depth);
         const QByteArray reused = diagram.bitmap(countDiagramLetters(fullName), mode, depth).fileBytes();
 
-        setDisplayBitsPerPixelOverride(depth);
+        mSeam->displayBitsPerPixel = depth;
         QFile::remove(dataFolder() + "/zvdiagram.bmp");
         QPointer<DiagramWindow> window = new DiagramWindow(fullName, "1.2.1990", mode, true, nullptr);
         window->paintNow();
         delete window.data();
-        setDisplayBitsPerPixelOverride(std::nullopt);
         const QByteArray file = readFile(dataFolder() + "/zvdiagram.bmp");
         QVERIFY(!file.isEmpty());
         QCOMPARE(reused.size(), file.size());
@@ -253,7 +253,7 @@ class TestDiagramRenderer : public QObject {
     }
 
   private:
-    QStringList mBoxes;
+    std::optional<ScopedSeam> mSeam;
 };
 
 QTEST_MAIN(TestDiagramRenderer)
