@@ -66,21 +66,13 @@ class TestDiagramRenderer : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase()
-    {
-        setMessageBoxHook([this](const MessageBoxRequest &request) {
-            mBoxes << request.text;
-            return IdOk;
-        });
-    }
-
-    void cleanupTestCase() { setMessageBoxHook({}); }
-
     void init()
     {
-        mBoxes.clear();
-        setDisplayBitsPerPixelOverride(std::nullopt);
+        mSeam.emplace();
+        mSeam->messageBox = [](const MessageBoxRequest &) { return IdOk; };
     }
+
+    void cleanup() { mSeam.reset(); }
 
     void geometryOfTheWindowsClientArea()
     {
