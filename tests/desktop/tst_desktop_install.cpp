@@ -219,10 +219,11 @@ class TestDesktopInstall : public QObject {
         for (const char *picture :
              {"zorvandel plocha.bmp", "zorvandel splash.bmp", "zvpozadi.gif", "zvnadpis.gif"})
             QVERIFY2(QFileInfo::exists(dataHome() + "/Zorvandel/" + picture), picture);
-        for (const char *size : {"16x16", "24x24", "32x32", "48x48", "256x256"}) {
+        for (const char *size : {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
             const QImage icon(dataHome() + "/icons/hicolor/" + size + "/apps/zorvandel.png");
             QCOMPARE(QString("%1x%2").arg(icon.width()).arg(icon.height()), QString(size));
         }
+        QCOMPARE(QImage(dataHome() + "/icons/hicolor/scalable/apps/zorvandel.svg").size(), QSize(128, 128));
         QVERIFY(QFileInfo::exists(dataHome() + "/metainfo/cz.zorvandel.Zorvandel.metainfo.xml"));
 
         // The settings name the installation folder.
