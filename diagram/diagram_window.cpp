@@ -382,9 +382,7 @@ DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, Q
         new DiagramWindow(fullName, full ? record.birthDateText() : std::string(), mode, false, owner);
     window->setWindowTitle(toQString(fullName));
     window->show();
-    window->setWindowTitle(
-        toQString(fullName) +
-        QString::fromUtf8(full ? " (úplný diagram jména)" : " (zobrazení sil mužských a ženských čísel)"));
+    window->setWindowTitle(toQString(fullName + ' ' + modeSubtitle(mode)));
     return window;
 }
 
