@@ -1,10 +1,10 @@
 #include "platform/shell.h"
 
 #include "platform/message_box.h"
+#include "platform/shared_files.h"
 #include "platform/xdg_associations.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -72,8 +72,7 @@ int openInBrowser(QWidget *owner, const QString &target)
 
 QString helpDocumentPath()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".html");
+    return sharedFolder() + QStringLiteral("/doc/zorvandel/zorvandel.html");
 }
 
 int showHelp()
