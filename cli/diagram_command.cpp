@@ -7,11 +7,13 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
-#include "platform/display.h"
+#include "platform/seam.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -25,9 +27,10 @@ int runDiagram(const QStringList &arguments)
     addPersonOptions(parser);
     parser.addOption({"mode", "Diagram: full (úplný) nebo male-female (síly mužských a ženských čísel).",
                       "full|male-female", "full"});
-    parser.addOption({"out", "Soubor, do něhož se obrázek zapíše.", "SOUBOR.bmp"});
     parser.addOption(
-        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bits", "24"});
+        {"out", "Soubor, do něhož se obrázek zapíše; - jej zapíše na standardní výstup.", "SOUBOR.bmp"});
+    parser.addOption(
+        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bity", "24"});
     if (const auto status = parseCommandLine(parser, arguments, "diagram")) return *status;
 
     const QString modeName = parser.value("mode");
@@ -62,19 +65,44 @@ int runDiagram(const QStringList &arguments)
         return ExitRefused;
     }
 
-    setDisplayBitsPerPixelOverride(depth);
+    ScopedSeam display;
+    display.displayBitsPerPixel = depth;
+
+    // "-" is standard output: the window writes its file into a folder of our own, whose bytes then go
+    // out as they are.
+    const bool toStdout = parser.value("out") == QLatin1String("-");
+    QTemporaryDir scratch;
+    if (toStdout && !scratch.isValid()) {
+        std::fprintf(stderr, "zorvandel-cli diagram: dočasnou složku nelze vytvořit (%s).\n",
+                     qPrintable(scratch.errorString()));
+        return ExitWriteFailed;
+    }
+    const QString path = toStdout ? scratch.filePath(QStringLiteral("zvdiagram.bmp"))
+                                  : QDir::current().absoluteFilePath(parser.value("out"));
 
     // The temporary window of the HTML export, on the display of the depth given.
     QPointer<DiagramWindow> window = new DiagramWindow(
         r.fullName(), mode == DiagramMode::Full ? r.birthDateText() : std::string(), mode, true, nullptr);
-    window->setBitmapPath(QDir::current().absoluteFilePath(parser.value("out")));
+    window->setBitmapPath(path);
     window->paintNow();
     const bool empty = window->stats().total == 0;
     const DiagramWindow::BitmapState state = window->bitmapState();
     delete window.data();
 
     if (empty) return ExitRefused;
-    return state == DiagramWindow::BitmapState::Written ? ExitOk : ExitWriteFailed;
+    if (state != DiagramWindow::BitmapState::Written) return ExitWriteFailed;
+    if (toStdout) {
+        QFile written(path);
+        if (!written.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "zorvandel-cli diagram: obrázek nelze přečíst (%s).\n",
+                         qPrintable(written.errorString()));
+            return ExitWriteFailed;
+        }
+        const QByteArray bytes = written.readAll();
+        // A failed write is found and reported when standard output is finished.
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    }
+    return ExitOk;
 }
 
 } // namespace zv::cli

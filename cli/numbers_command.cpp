@@ -146,7 +146,7 @@ int runNumbers(const QStringList &arguments)
     parser.addOption({"csv",
                       "Soubor CSV se šesti sloupci (jméno, druhé jméno, příjmení, den, měsíc, rok); "
                       "- čte standardní vstup. Vypíše jeden objekt JSON na řádek.",
-                      "file"});
+                      "soubor"});
     if (const auto status = parseCommandLine(parser, arguments, "numbers")) return *status;
     if (parser.isSet("csv")) {
         for (const char *option : {"first", "middle", "surname", "day", "month", "year"})

@@ -537,13 +537,13 @@ void DiagramWindow::saveAs()
 void DiagramWindow::openPrintDialog()
 {
     // The print dialog takes copies: counts[1..9], the mode, the full name and the birth date.
-    FigureData data;
-    data.fullName = mFullName;
-    data.birthDateText = mBirthDateText;
-    data.counts = mStats.counts;
-    data.counts[0] = 0;
-    data.mode = mMode;
-    DiagramPrintDialog::run(data);
+    FigureData figure;
+    figure.fullName = mFullName;
+    figure.birthDateText = mBirthDateText;
+    figure.counts = mStats.counts;
+    figure.counts[0] = 0;
+    figure.mode = mMode;
+    DiagramPrintDialog::run(figure);
 }
 
 DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, QWidget *owner)

@@ -1,6 +1,7 @@
 #include "platform/shell.h"
 
 #include "platform/message_box.h"
+#include "platform/seam.h"
 #include "platform/shared_files.h"
 #include "platform/xdg_associations.h"
 
@@ -13,18 +14,6 @@ namespace zv {
 
 namespace {
 
-ShellOpenHook &openHook()
-{
-    static ShellOpenHook hook;
-    return hook;
-}
-
-std::function<void()> &beepHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
-
 // An address with a scheme stays as it is; anything else is a file (a one-letter "scheme" is a
 // drive letter, not an address).
 bool isAddress(const QString &target)
@@ -35,14 +24,9 @@ bool isAddress(const QString &target)
 
 } // namespace
 
-void setShellOpenHook(ShellOpenHook hook)
-{
-    openHook() = std::move(hook);
-}
-
 int shellOpen(const QString &target)
 {
-    if (openHook()) return openHook()(target);
+    if (seam().shellOpen) return seam().shellOpen(target);
     QUrl url;
     QString mimeType;
     if (isAddress(target)) {
@@ -82,16 +66,11 @@ int showHelp()
 
 void beep()
 {
-    if (beepHook()) {
-        beepHook()();
+    if (seam().beep) {
+        seam().beep();
         return;
     }
     QApplication::beep();
-}
-
-void setBeepHook(std::function<void()> hook)
-{
-    beepHook() = std::move(hook);
 }
 
 } // namespace zv
