@@ -32,6 +32,7 @@ const std::map<QString, CommandEntry> &commands()
         {"page", {zv::cli::runPage, "HTML stránka osoby jako příkaz „Stránka“"}},
         {"site", {zv::cli::runSite, "webové stránky seznamu osob jako „Vytvoř web“"}},
         {"print", {zv::cli::runPrint, "stránka s diagramem jména do PDF nebo obrázku PNG"}},
+        {"find", {zv::cli::runFind, "křestní jména pro hledané číslo jména (JSON, řádek na jméno)"}},
     };
     return table;
 }
