@@ -476,12 +476,12 @@ int runNumbers(const QStringList &arguments)
     parser.addOption({"csv",
                       "Soubor CSV se šesti sloupci (jméno, druhé jméno, příjmení, den, měsíc, rok); "
                       "- čte standardní vstup. Vypíše jeden objekt JSON na řádek.",
-                      "file"});
+                      "soubor"});
     parser.addOption(
         {"jobs",
          "Počet vláken pro --csv (nejvýše " + QString::number(MaxJobs) +
              "); bez něj tolik, kolik procesorů smí program používat. 1 čte vše v jednom vlákně.",
-         "n"});
+         "počet"});
     if (const auto status = parseCommandLine(parser, arguments, "numbers")) return *status;
     int jobs = availableCores();
     if (parser.isSet("jobs")) {

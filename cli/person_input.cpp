@@ -127,9 +127,9 @@ void addPersonOptions(QCommandLineParser &parser)
         {"first", "Křestní jméno.", "text"},
         {"middle", "Druhé jméno.", "text"},
         {"surname", "Příjmení.", "text"},
-        {"day", "Den narození (nejvýše 2 číslice).", "day"},
-        {"month", "Měsíc narození (nejvýše 2 číslice).", "month"},
-        {"year", "Rok narození (nejvýše 4 číslice).", "year"},
+        {"day", "Den narození (nejvýše 2 číslice).", "den"},
+        {"month", "Měsíc narození (nejvýše 2 číslice).", "měsíc"},
+        {"year", "Rok narození (nejvýše 4 číslice).", "rok"},
     });
 }
 

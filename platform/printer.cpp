@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QAbstractPrintDialog>
 #include <QDir>
@@ -21,18 +22,6 @@
 namespace zv {
 
 namespace {
-
-PrintDialogHook &dialogHook()
-{
-    static PrintDialogHook hook;
-    return hook;
-}
-
-PageEndHook &pageEndHook()
-{
-    static PageEndHook hook;
-    return hook;
-}
 
 bool writesFile(const QPrinter &printer)
 {
@@ -96,7 +85,7 @@ QFileDevice::Permissions newFilePermissions()
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
 {
-    if (dialogHook()) return dialogHook()(printer);
+    if (seam().printDialog) return seam().printDialog(printer);
     printer.setPrintRange(QPrinter::AllPages);
     useCzechQtTexts();
     // Qt suggests a PDF file in the current folder, which is the program's data folder: a user would
@@ -111,16 +100,6 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
     // printer is installed.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
-}
-
-void setPrintDialogHook(PrintDialogHook hook)
-{
-    dialogHook() = std::move(hook);
-}
-
-void setPageEndHook(PageEndHook hook)
-{
-    pageEndHook() = std::move(hook);
 }
 
 struct PrintDocument::Private {
@@ -203,7 +182,7 @@ int PrintDocument::endPage()
             result = failureOf(folder);
     }
     d->pageEnded = true;
-    if (pageEndHook()) result = pageEndHook()(result);
+    if (seam().pageEnd) result = seam().pageEnd(result);
     if (result > 0 && !d->partPath.isEmpty()) {
         if (std::rename(QFile::encodeName(d->partPath).constData(),
                         QFile::encodeName(d->finalPath).constData()) != 0)

@@ -1,11 +1,12 @@
 // Draws the pictures that the program and its installation ship and writes them into res/:
 //   bitmaps/bitmap152.bmp       the message box (24 bits per pixel; white is the window's hole)
-//   icons/icon128_*.png ...     the window icon in several sizes and the button icons
+//   icons/icon128_*.png ...     the window icon in several sizes (and as SVG) and the button icons
 //   data/*.bmp, data/*.gif      the pictures the installation puts into the data folder
 // usage: zv-picture-generator RES_DIR [PREVIEW_DIR]   (PREVIEW_DIR receives PNG copies to look at)
 #include "image_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
@@ -590,6 +591,162 @@ QImage drawAppIcon(int s)
     return image;
 }
 
+// The window icon as a scalable picture for the hicolor theme: the large icons' drawing (rounded box,
+// gold frame, the diagram emblem) written as SVG at 128 units, the digits as outlines of the same
+// font, so that it looks the same wherever it is shown and needs no font.
+class SvgIcon {
+  public:
+    explicit SvgIcon(int size) : mSize(size) {}
+
+    QString linearGradient(const QRectF &r)
+    {
+        const QString id = QStringLiteral("g%1").arg(++mIds);
+        mDefs += QStringLiteral("<linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" "
+                                "y1=\"%3\" x2=\"%2\" y2=\"%4\">")
+                     .arg(id, n(r.left()), n(r.top()), n(r.bottom()));
+        mDefs +=
+            stop(0.0, GoldLight) + stop(0.45, Gold) + stop(0.56, GoldMid) + stop(1.0, QColor(242, 208, 110));
+        mDefs += QStringLiteral("</linearGradient>\n");
+        return id;
+    }
+    QString radialGradient(QPointF centre, double radius, QColor inner, QColor outer)
+    {
+        const QString id = QStringLiteral("g%1").arg(++mIds);
+        mDefs += QStringLiteral("<radialGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" cx=\"%2\" "
+                                "cy=\"%3\" r=\"%4\">")
+                     .arg(id, n(centre.x()), n(centre.y()), n(radius));
+        mDefs += stop(0, inner) + stop(1, outer) + QStringLiteral("</radialGradient>\n");
+        return id;
+    }
+    void path(const QPainterPath &path, const QString &fill, const QString &stroke = QStringLiteral("none"),
+              double width = 0, const QString &extra = {})
+    {
+        mBody += QStringLiteral("<path d=\"%1\" fill=\"%2\" stroke=\"%3\"").arg(pathData(path), fill, stroke);
+        if (path.fillRule() == Qt::OddEvenFill) mBody += QStringLiteral(" fill-rule=\"evenodd\"");
+        if (width > 0) mBody += QStringLiteral(" stroke-width=\"%1\"").arg(n(width));
+        mBody += extra + QStringLiteral("/>\n");
+    }
+    void line(QPointF a, QPointF b, const QString &stroke, double width, const QString &extra = {})
+    {
+        mBody += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\" "
+                                "stroke-width=\"%6\" stroke-linecap=\"square\"%7/>\n")
+                     .arg(n(a.x()), n(a.y()), n(b.x()), n(b.y()), stroke, n(width), extra);
+    }
+    void circle(QPointF c, double r, const QString &fill, const QString &stroke = QStringLiteral("none"),
+                double width = 0)
+    {
+        mBody += QStringLiteral("<circle cx=\"%1\" cy=\"%2\" r=\"%3\" fill=\"%4\" stroke=\"%5\"")
+                     .arg(n(c.x()), n(c.y()), n(r), fill, stroke);
+        if (width > 0) mBody += QStringLiteral(" stroke-width=\"%1\"").arg(n(width));
+        mBody += QStringLiteral("/>\n");
+    }
+    static QString url(const QString &id) { return QStringLiteral("url(#%1)").arg(id); }
+    QByteArray document() const
+    {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
+                              "viewBox=\"0 0 %1 %1\">\n<defs>\n%2</defs>\n%3</svg>\n")
+            .arg(mSize)
+            .arg(mDefs, mBody)
+            .toUtf8();
+    }
+    static QString n(double v)
+    {
+        QString s = QString::number(v, 'f', 2);
+        while (s.contains(QLatin1Char('.')) && (s.endsWith(QLatin1Char('0')) || s.endsWith(QLatin1Char('.'))))
+            s.chop(1);
+        return s == QStringLiteral("-0") ? QStringLiteral("0") : s;
+    }
+
+  private:
+    static QString stop(double at, QColor c)
+    {
+        QString out =
+            QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\"").arg(n(at), c.name(QColor::HexRgb));
+        if (c.alpha() != 255) out += QStringLiteral(" stop-opacity=\"%1\"").arg(n(c.alphaF()));
+        return out + QStringLiteral("/>");
+    }
+    static QString pathData(const QPainterPath &path)
+    {
+        QString d;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            if (e.isMoveTo()) {
+                if (i > 0) d += QStringLiteral("Z");
+                d += QStringLiteral("M%1 %2").arg(n(e.x), n(e.y));
+            } else if (e.isLineTo()) {
+                d += QStringLiteral("L%1 %2").arg(n(e.x), n(e.y));
+            } else if (e.isCurveTo()) {
+                const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+                d += QStringLiteral("C%1 %2 %3 %4 %5 %6")
+                         .arg(n(e.x), n(e.y), n(c2.x), n(c2.y), n(end.x), n(end.y));
+                i += 2;
+            }
+        }
+        return d + QStringLiteral("Z");
+    }
+    int mSize;
+    int mIds = 0;
+    QString mDefs, mBody;
+};
+
+QByteArray drawAppIconSvg()
+{
+    const int s = 128;
+    SvgIcon svg(s);
+    const double inset = s / 32.0;
+    const QRectF box(inset, inset, s - 2 * inset, s - 2 * inset);
+    QPainterPath frame;
+    frame.addRoundedRect(box, s * 0.2, s * 0.2);
+    const QString fill = svg.radialGradient(box.center() - QPointF(s * 0.15, s * 0.2), s * 0.9,
+                                            QColor(50, 86, 196), QColor(8, 18, 66));
+    svg.path(frame, SvgIcon::url(fill), SvgIcon::url(svg.linearGradient(box)), s / 16.0);
+
+    // The emblem of the large icons: the grid's links, then the nine ringed digits.
+    const QPointF centre(s / 2.0, s / 2.0);
+    const double spacing = s * 0.29, radius = s * 0.115;
+    const int fontSize = int(s * 0.15), linkAlpha = 220;
+    static constexpr std::array<std::array<int, 2>, 12> Straight = {
+        {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {7, 8}, {8, 9}, {1, 4}, {4, 7}, {2, 5}, {5, 8}, {3, 6}, {6, 9}}};
+    static constexpr std::array<std::array<int, 2>, 4> Diagonal = {{{1, 5}, {5, 9}, {3, 5}, {5, 7}}};
+    static constexpr std::array<std::array<int, 2>, 4> Diamond = {{{2, 4}, {4, 8}, {8, 6}, {6, 2}}};
+    auto links = [&](const auto &table, QColor colour, double width, const QString &extra) {
+        const QString stroke = colour.name(QColor::HexRgb);
+        const QString opacity = QStringLiteral(" stroke-opacity=\"%1\"").arg(SvgIcon::n(colour.alphaF()));
+        for (const auto &l : table)
+            svg.line(cellCentre(centre, spacing, l[0]), cellCentre(centre, spacing, l[1]), stroke, width,
+                     opacity + extra);
+    };
+    links(Straight, withAlpha(Gold, linkAlpha), std::max(1.0, radius / 9), {});
+    links(Diagonal, withAlpha(GoldLight, linkAlpha * 3 / 4), std::max(0.8, radius / 12), {});
+    const double dotted = std::max(0.8, radius / 12);
+    links(Diamond, withAlpha(QColor(200, 210, 240), linkAlpha * 3 / 4), dotted,
+          QStringLiteral(" stroke-dasharray=\"%1 %2\"").arg(SvgIcon::n(dotted), SvgIcon::n(2 * dotted)));
+    const double ringWidth = std::max(1.2, radius / 8);
+    const QFont font = serif(fontSize, true);
+    const QFontMetricsF metrics(font);
+    for (int number = 1; number <= 9; ++number) {
+        const QPointF c = cellCentre(centre, spacing, number);
+        svg.circle(c, radius,
+                   SvgIcon::url(svg.radialGradient(c - QPointF(radius * 0.3, radius * 0.35), radius * 1.3,
+                                                   QColor(58, 92, 196), QColor(10, 20, 70))));
+        const QRectF ring(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+        svg.circle(c, radius, QStringLiteral("none"), SvgIcon::url(svg.linearGradient(ring)), ringWidth);
+        const QColor inner = withAlpha(GoldDark, 160);
+        svg.circle(c, radius - ringWidth / 2 - 0.4, QStringLiteral("none"), inner.name(QColor::HexRgb), 0.7);
+        const QString text = QString::number(number);
+        QPainterPath digit;
+        digit.addText(QPointF(c.x() - textWidth(font, text) / 2, c.y() + metrics.capHeight() / 2), font,
+                      text);
+        svg.path(digit.translated(0.8, 1.0), QStringLiteral("#000000"), QStringLiteral("none"), 0,
+                 QStringLiteral(" fill-opacity=\"%1\"").arg(SvgIcon::n(150 / 255.0)));
+        const QColor outline = withAlpha(GoldDark, 200);
+        svg.path(digit, SvgIcon::url(svg.linearGradient(digit.boundingRect())), outline.name(QColor::HexRgb),
+                 0.5, QStringLiteral(" stroke-opacity=\"%1\"").arg(SvgIcon::n(outline.alphaF())));
+    }
+    return svg.document();
+}
+
 // Icon 138 of the author button: a portrait medallion.
 QImage drawAuthorIcon()
 {
@@ -711,11 +868,17 @@ int main(int argc, char **argv)
           QStringLiteral("zvnadpis"));
     show(QImage(res.filePath(QStringLiteral("data/zvnadpis.gif"))), QStringLiteral("zvnadpis"));
 
-    for (int size : {16, 24, 32, 48, 256}) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("icon128_%1").arg(size);
         const QImage icon = drawAppIcon(size);
         check(icon.save(res.filePath(QStringLiteral("icons/") + name + QStringLiteral(".png"))), name);
         show(icon, name);
+    }
+    {
+        QFile scalable(res.filePath(QStringLiteral("icons/icon128_scalable.svg")));
+        const QByteArray document = drawAppIconSvg();
+        check(scalable.open(QIODevice::WriteOnly) && scalable.write(document) == document.size(),
+              QStringLiteral("icon128_scalable"));
     }
     const QImage author = drawAuthorIcon();
     check(author.save(res.filePath(QStringLiteral("icons/icon138.png"))), QStringLiteral("icon138"));

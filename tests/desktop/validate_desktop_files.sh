@@ -18,4 +18,12 @@ desktop-file-validate "$work/cz.zorvandel.Zorvandel.desktop"
 grep -q '^Name=Zorvandel$' "$work/cz.zorvandel.Zorvandel.desktop"
 grep -q '^Comment\[cs\]=' "$work/cz.zorvandel.Zorvandel.desktop"
 appstreamcli validate --no-net "$src/cz.zorvandel.Zorvandel.metainfo.xml"
+# Software centres find both programs and the automation service by what the metainfo provides.
+for provided in '<binary>zorvandel</binary>' '<binary>zorvandel-cli</binary>' \
+    '<dbus type="user">Zorvandel.Application</dbus>'; do
+    if ! grep -qF "$provided" "$src/cz.zorvandel.Zorvandel.metainfo.xml"; then
+        echo "the metainfo does not provide $provided" >&2
+        exit 1
+    fi
+done
 echo "desktop entry and metainfo valid"

@@ -5,6 +5,7 @@
 #include "res/built_in_pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QtTest>
 
 namespace {
@@ -54,6 +55,10 @@ class TestResPictures : public QObject {
     void icons_data();
     void icons();
     void hoverIconDiffersFromNormal();
+    void hicolorIcons_data();
+    void hicolorIcons();
+    void scalableIconLooksLikeTheLargeOnes_data();
+    void scalableIconLooksLikeTheLargeOnes();
 };
 
 void TestResPictures::dataFolderPictures_data()
@@ -306,6 +311,64 @@ void TestResPictures::icons()
 void TestResPictures::hoverIconDiffersFromNormal()
 {
     QVERIFY(zv::iconPixmap(142).toImage() != zv::iconPixmap(143).toImage());
+}
+
+// The icons installed into the hicolor theme for menus and software centres.
+void TestResPictures::hicolorIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestResPictures::hicolorIcons()
+{
+    QFETCH(int, size);
+    const QImage icon(sourceFile(QStringLiteral("res/icons/icon128_%1.png").arg(size)));
+    QCOMPARE(icon.size(), QSize(size, size));
+    const QImage image = icon.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+}
+
+// The SVG, rendered by Qt's own SVG reader (libqt6svg6), is the drawing of the large icons: pixel for
+// pixel close to the PNG of the same size, the frame, the discs and the digits where they are. (The
+// 64 pixel one is drawn with whole-pixel fonts and lines of at least one pixel, so it differs more.)
+void TestResPictures::scalableIconLooksLikeTheLargeOnes_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("128") << 128;
+    QTest::newRow("256") << 256;
+}
+
+void TestResPictures::scalableIconLooksLikeTheLargeOnes()
+{
+    QFETCH(int, size);
+    QImageReader reader(sourceFile(QStringLiteral("res/icons/icon128_scalable.svg")));
+    QVERIFY2(reader.canRead(), "Qt's SVG image plugin (libqt6svg6) reads the scalable icon");
+    QCOMPARE(reader.size(), QSize(128, 128));
+    reader.setScaledSize(QSize(size, size));
+    const QImage svg = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!svg.isNull(), qPrintable(reader.errorString()));
+    const QImage png = QImage(sourceFile(QStringLiteral("res/icons/icon128_%1.png").arg(size)))
+                           .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(svg.size(), png.size());
+    qint64 difference = 0;
+    int far = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = svg.pixel(x, y), b = png.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            difference += d;
+            if (d > 96) ++far;
+        }
+    const double mean = double(difference) / (size * size);
+    QVERIFY2(mean < 6, qPrintable(QString::number(mean)));
+    QVERIFY2(far < size * size / 100, qPrintable(QString::number(far)));
+    // Transparent outside the rounded frame, the dark box inside it.
+    QCOMPARE(qAlpha(svg.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(svg.pixel(size / 2, size / 8)), 255);
 }
 
 QTEST_MAIN(TestResPictures)
