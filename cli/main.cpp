@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/window_messages.h"
 
+#include "app/first_start.h"
 #include "platform/seam.h"
 
 #include <QApplication>
@@ -98,6 +99,9 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName("zorvandel-cli");
     QCoreApplication::setApplicationVersion("1.0");
+    // The commands that use the data folder find there what an installation for everyone leaves
+    // each user at the first start, as the desktop program does.
+    if (drawsWindows(argc, argv)) zv::completeUserInstallation();
     zv::cli::installCzechParserTexts();
 
     return runCommandLine(QCoreApplication::arguments());
