@@ -8,6 +8,7 @@
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
 #include "platform/display.h"
+#include "platform/output_file.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -67,14 +68,20 @@ int runDiagram(const QStringList &arguments)
     // The temporary window of the HTML export, on the display of the depth given.
     QPointer<DiagramWindow> window = new DiagramWindow(
         r.fullName(), mode == DiagramMode::Full ? r.birthDateText() : std::string(), mode, true, nullptr);
-    window->setBitmapPath(QDir::current().absoluteFilePath(parser.value("out")));
+    window->setBitmapInMemory(true);
     window->paintNow();
     const bool empty = window->stats().total == 0;
-    const DiagramWindow::BitmapState state = window->bitmapState();
+    const QByteArray picture = window->bitmapFile();
     delete window.data();
 
     if (empty) return ExitRefused;
-    return state == DiagramWindow::BitmapState::Written ? ExitOk : ExitWriteFailed;
+    // The file the window's first paint writes, through the output writer, synced before success.
+    const QString out = QDir::current().absoluteFilePath(parser.value("out"));
+    if (const FileResult written = writeFileAt(out, picture); !written.ok()) {
+        std::fprintf(stderr, "zorvandel-cli diagram: %s\n", qPrintable(fileResultText(written)));
+        return ExitWriteFailed;
+    }
+    return ExitOk;
 }
 
 } // namespace zv::cli

@@ -7,9 +7,4 @@ namespace zv::cli {
 // Installed once, before a drawing command runs; it stays for the rest of the process.
 void sendWindowMessagesToStderr();
 
-// How many boxes the windows have shown so far. The windows of a page or a site show one only when
-// something went wrong (a diagram picture that could not be written), so a count that grew while a
-// page was written means the page is not complete.
-int windowMessagesShown();
-
 } // namespace zv::cli

@@ -337,21 +337,31 @@ bool DiagramWindow::writeFirstPaintBitmap()
         mBitmapWritten = true;
         return true;
     }
-    const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
+    mBitmapWritten = true;
+    keepBitmap(captureDiagramBitmap(mSurface, bitsPerPixel));
+    return true;
+}
+
+void DiagramWindow::keepBitmap(const DibImage &dib)
+{
+    if (mBitmapInMemory) {
+        // Whoever asked for the bytes writes them and reports what fails.
+        mBitmapFile = dib.fileBytes();
+        mBitmapState = mBitmapFile.isEmpty() ? BitmapState::Failed : BitmapState::Written;
+        return;
+    }
     QString path = mBitmapPath;
     if (path.isEmpty()) {
-        enterDataFolder();
-        path = QStringLiteral("zvdiagram.bmp");
+        enterDataFolder(); // made when missing; the path does not depend on it
+        path = dataFolder() + QStringLiteral("/zvdiagram.bmp");
     }
-    mBitmapWritten = true;
-    if (dib.writeBmpFile(path)) {
+    mBitmapResult = dib.writeBmp(path, false);
+    if (mBitmapResult.ok()) {
         mBitmapState = BitmapState::Written;
     } else {
         mBitmapState = BitmapState::Failed;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        whenPaintIsOver([this, shown] { reportWriteFailure(shown); });
+        whenPaintIsOver([this, failure = mBitmapResult] { reportWriteFailure(failure); });
     }
-    return true;
 }
 
 void DiagramWindow::writeLowColourPlaceholder()
@@ -365,26 +375,15 @@ void DiagramWindow::writeLowColourPlaceholder()
                    "Malá barevná hloubka", mb::Ok);
     };
     whenPaintIsOver(message);
-    const DibImage dib = lowColourPlaceholder(clientRect().size(), bitsPerPixel);
-    QString path = mBitmapPath;
-    if (path.isEmpty()) {
-        enterDataFolder();
-        path = QStringLiteral("zvdiagram.bmp");
-    }
-    if (dib.writeBmpFile(path)) {
-        mBitmapState = BitmapState::Written;
-    } else {
-        mBitmapState = BitmapState::Failed;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        whenPaintIsOver([this, shown] { reportWriteFailure(shown); });
-    }
+    keepBitmap(lowColourPlaceholder(clientRect().size(), bitsPerPixel));
 }
 
-void DiagramWindow::reportWriteFailure(const QString &path)
+void DiagramWindow::reportWriteFailure(const FileResult &failure)
 {
     // The owner, not this window, carries the box: a temporary window may close meanwhile.
     messageBox(parentWidget(),
-               QStringLiteral("Bitmapu diagramu se nepodařilo zapsat do souboru\n%1").arg(path),
+               QStringLiteral("Bitmapu diagramu se nepodařilo zapsat do souboru\n%1\n(%2)")
+                   .arg(failure.path, failure.reason),
                QStringLiteral("Nelze uložit"), mb::Ok | mb::IconExclamation);
 }
 
@@ -525,9 +524,10 @@ void DiagramWindow::saveAs()
     } else {
         // The picture as the window shows it now.
         const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
-        if (!dib.writeBmpFile(path)) {
+        if (const FileResult written = dib.writeBmp(QFileInfo(path).absoluteFilePath(), true);
+            !written.ok()) {
             // Told, and the window stays, so that another place can be chosen.
-            reportWriteFailure(QFileInfo(path).absoluteFilePath());
+            reportWriteFailure(written);
             return;
         }
     }

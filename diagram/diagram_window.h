@@ -28,7 +28,9 @@
 #include "diagram/model/diagram_stats.h"
 #include "diagram/model/diagram_tables.h"
 #include "platform/dialog_template.h"
+#include "platform/output_file.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -41,6 +43,7 @@
 namespace zv {
 
 class ColourLabel;
+class DibImage;
 class DeviceContext;
 class PieChartControl;
 struct PersonRecord;
@@ -73,6 +76,12 @@ class DiagramWindow : public TemplateDialog {
     // Where the first paint writes its bitmap: "zvdiagram.bmp" in the data folder unless set here
     // (zorvandel-cli writes the same picture to the file it is given).
     void setBitmapPath(const QString &path) { mBitmapPath = path; }
+    // The first paint keeps the bitmap's file bytes instead of writing them (an export writes them
+    // beside its page).
+    void setBitmapInMemory(bool keep) { mBitmapInMemory = keep; }
+    const QByteArray &bitmapFile() const { return mBitmapFile; }
+    // Why the first paint's file could not be written, when bitmapState() is Failed.
+    const FileResult &bitmapResult() const { return mBitmapResult; }
 
     // The geometry of the last paint, in client coordinates (right = x() + width()).
     int cellSize() const { return mCellSize; }
@@ -115,7 +124,8 @@ class DiagramWindow : public TemplateDialog {
     bool writeFirstPaintBitmap();
     void writeLowColourPlaceholder();
     void reportEmptyDiagram();
-    void reportWriteFailure(const QString &path);
+    void keepBitmap(const DibImage &dib);
+    void reportWriteFailure(const FileResult &failure);
     void saveAs();
     void openPrintDialog();
     void postClose();
@@ -132,6 +142,9 @@ class DiagramWindow : public TemplateDialog {
     bool mBitmapWritten = false;
     BitmapState mBitmapState = BitmapState::NotWritten;
     QString mBitmapPath;
+    bool mBitmapInMemory = false;
+    QByteArray mBitmapFile;
+    FileResult mBitmapResult;
     DiagramStats mStats;
     int mCellSize = 0;
     std::array<QRect, 10> mCellRect{};

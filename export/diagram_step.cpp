@@ -34,32 +34,33 @@ DiagramStep diagramWindowStep(QWidget *owner)
     };
 }
 
-PictureStep batchDiagramStep()
+DiagramStep batchDiagramStep()
 {
     // Every window allocates and frees pictures of several hundred kilobytes. Handed back to the
     // system at each free, they are faulted in afresh for the next window; a batch keeps them.
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    return [](const std::string &fullName, const std::string &birthDateText, const QString &pictureFile) {
+    return [](const std::string &fullName, const std::string &birthDateText) {
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
             std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
-            return counted;
+            return DiagramPicture(counted, false);
         }
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, nullptr);
         window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
-        // The picture goes beside the page at once: a batch does not pass each one through the data
+        // The picture's bytes go beside the page: a batch does not pass each one through the data
         // folder, where every person would replace the last one's file.
-        window->setBitmapPath(pictureFile);
+        window->setBitmapInMemory(true);
         const DiagramStats stats = window->stats();
         const QPointer<DiagramWindow> guard(window);
         window->paintNow();
+        QByteArray picture = guard ? guard->bitmapFile() : QByteArray();
         if (guard) guard->close();
         // No event loop runs here. What the window posted is handled now, and the closed window is
         // deleted, so that neither piles up from one person to the next.
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return stats;
+        return DiagramPicture(stats, std::move(picture));
     };
 }
 
