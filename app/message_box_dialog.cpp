@@ -1,6 +1,7 @@
 #include "app/message_box_dialog.h"
 
 #include "platform/device_context.h"
+#include "platform/seam.h"
 #include "res/built_in_pictures.h"
 
 #include <QApplication>
@@ -25,12 +26,6 @@ const DialogTemplate &messageBoxTemplate()
         0,
         {{IdOk, ControlKind::PushButton, "OK", QRect(315, 7, 15, 14), cs::Hidden | cs::DefaultButton}}};
     return t;
-}
-
-MessageBoxDialog::Hook &hook()
-{
-    static MessageBoxDialog::Hook h;
-    return h;
 }
 
 } // namespace
@@ -79,16 +74,11 @@ void MessageBoxDialog::setText(std::string_view text)
 
 int MessageBoxDialog::run(std::string_view text, std::string_view caption)
 {
-    if (hook()) return hook()(std::string(caption), std::string(text));
+    if (seam().ownMessageBox) return seam().ownMessageBox(std::string(caption), std::string(text));
     MessageBoxDialog box;
     box.setCaption(caption);
     box.setText(text);
     return box.exec();
-}
-
-void MessageBoxDialog::setHook(Hook h)
-{
-    hook() = std::move(h);
 }
 
 void MessageBoxDialog::paintEvent(QPaintEvent *)

@@ -10,7 +10,6 @@
 #include <QRect>
 #include <QRegion>
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +31,7 @@ class MessageBoxDialog : public TemplateDialog {
     // Shows a box with this text and caption modally; what callers use. The answer is 0 for the
     // close mark, 1 for Enter and 0 for Escape; no caller needs it.
     static int run(std::string_view text, std::string_view caption = product::Title);
-    // Tests see the boxes run() would show through a hook instead; an empty function restores them.
-    using Hook = std::function<int(const std::string &caption, const std::string &text)>;
-    static void setHook(Hook hook);
+    // (Seam::ownMessageBox sees the boxes run() would show.)
 
     // Places on the picture, as pixel areas (right = x() + width()).
     static constexpr QRect TitleRect{15, 15, 432, 22}; // the caption: (15, 15) - (447, 37)

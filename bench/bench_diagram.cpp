@@ -3,8 +3,8 @@
 // hover panel and the bitmap's capture and file.
 #include "diagram/diagram_window.h"
 #include "diagram/dib_image.h"
-#include "platform/display.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,7 +105,8 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setDisplayBitsPerPixelOverride(24);
+    ScopedSeam display;
+    display.displayBitsPerPixel = 24;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

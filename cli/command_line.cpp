@@ -3,17 +3,58 @@
 #include "cli/commands.h"
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 
 namespace zv::cli {
+namespace {
+
+// The parser's own texts (its help options, headings and errors) in Czech, as the rest of the help;
+// without them Qt writes English whatever the locale.
+class CzechParserTexts : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (!context || !sourceText || std::strcmp(context, "QCommandLineParser") != 0) return {};
+        static const struct {
+            const char *english;
+            const char *czech;
+        } Texts[] = {
+            {"Displays help on commandline options.", "Vypíše tuto nápovědu."},
+            {"Displays help including Qt specific options.", "Vypíše tutéž nápovědu."},
+            {"Displays version information.", "Vypíše verzi programu."},
+            {"Usage: %1", "Použití: %1"},
+            {"Options:", "Volby:"},
+            {"Arguments:", "Argumenty:"},
+            {"[options]", "[volby]"},
+            {"Unknown option '%1'.", "neznámá volba „%1“."},
+            {"Unknown options: %1.", "neznámé volby: %1."},
+            {"Missing value after '%1'.", "chybí hodnota za „%1“."},
+            {"Unexpected value after '%1'.", "nečekaná hodnota za „%1“."},
+        };
+        for (const auto &text : Texts)
+            if (std::strcmp(sourceText, text.english) == 0) return QString::fromUtf8(text.czech);
+        return {};
+    }
+};
+
+} // namespace
+
+void installCzechParserTexts()
+{
+    static CzechParserTexts texts;
+    QCoreApplication::installTranslator(&texts);
+}
 
 std::optional<int> parseCommandLine(QCommandLineParser &parser, const QStringList &arguments,
                                     const char *command)
 {
     parser.addHelpOption();
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n", qPrintable(parser.errorText()));
+        std::fprintf(stderr, "zorvandel-cli %s: %s\n", command, qPrintable(parser.errorText()));
         return ExitUsage;
     }
     // --help-all is offered beside --help; the options it would add are Qt's own, which the parser

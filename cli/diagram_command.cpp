@@ -1,5 +1,5 @@
-// zorvandel-cli diagram: the picture a diagram window writes at its first paint, drawn by the window
-// itself off-screen, into the file given.
+// zorvandel-cli diagram: the picture a diagram window writes at its first paint, drawn as the window
+// draws it but without a window, into the file given.
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/person_input.h"
@@ -7,12 +7,12 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
-#include "platform/display.h"
+#include "diagram/offscreen_diagram.h"
 #include "platform/output_file.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QPointer>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -26,9 +26,10 @@ int runDiagram(const QStringList &arguments)
     addPersonOptions(parser);
     parser.addOption({"mode", "Diagram: full (úplný) nebo male-female (síly mužských a ženských čísel).",
                       "full|male-female", "full"});
-    parser.addOption({"out", "Soubor, do něhož se obrázek zapíše.", "SOUBOR.bmp"});
     parser.addOption(
-        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bits", "24"});
+        {"out", "Soubor, do něhož se obrázek zapíše; - jej zapíše na standardní výstup.", "SOUBOR.bmp"});
+    parser.addOption(
+        {"depth", "Barevná hloubka obrazovky v bitech na bod: 8, 16, 24 nebo 32.", "bity", "24"});
     if (const auto status = parseCommandLine(parser, arguments, "diagram")) return *status;
 
     const QString modeName = parser.value("mode");
@@ -63,21 +64,24 @@ int runDiagram(const QStringList &arguments)
         return ExitRefused;
     }
 
-    setDisplayBitsPerPixelOverride(depth);
-
-    // The temporary window of the HTML export, on the display of the depth given.
-    QPointer<DiagramWindow> window = new DiagramWindow(
-        r.fullName(), mode == DiagramMode::Full ? r.birthDateText() : std::string(), mode, true, nullptr);
-    window->setBitmapInMemory(true);
-    window->paintNow();
-    const bool empty = window->stats().total == 0;
-    const QByteArray picture = window->bitmapFile();
-    delete window.data();
-
-    if (empty) return ExitRefused;
-    // The file the window's first paint writes, through the output writer, synced before success.
-    const QString out = QDir::current().absoluteFilePath(parser.value("out"));
-    if (const FileResult written = writeFileAt(out, picture); !written.ok()) {
+    // The picture of a diagram window's first paint on a display of the depth given, drawn without one.
+    const DiagramStats stats = countDiagramLetters(r.fullName());
+    if (stats.total == 0) {
+        std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
+        return ExitRefused;
+    }
+    if (depth <= 8) tellLowColourDisplay(nullptr);
+    const DibImage dib = OffscreenDiagram().bitmap(stats, mode, depth);
+    // "-" is standard output: the file's bytes go out as they are.
+    if (parser.value("out") == QLatin1String("-")) {
+        const QByteArray bytes = dib.fileBytes();
+        // A failed write is found and reported when standard output is finished.
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        return ExitOk;
+    }
+    // Through the output writer, synced before success; the result names the file and the reason.
+    const QString path = QDir::current().absoluteFilePath(parser.value("out"));
+    if (const FileResult written = dib.writeBmp(path, true); !written.ok()) {
         std::fprintf(stderr, "zorvandel-cli diagram: %s\n", qPrintable(fileResultText(written)));
         return ExitWriteFailed;
     }

@@ -1,8 +1,10 @@
 #include "cli/checked_output.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/window_messages.h"
 
-#include "platform/display.h"
+#include "app/first_start.h"
+#include "platform/seam.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,6 +32,7 @@ const std::map<QString, CommandEntry> &commands()
         {"page", {zv::cli::runPage, "HTML stránka osoby jako příkaz „Stránka“"}},
         {"site", {zv::cli::runSite, "webové stránky seznamu osob jako „Vytvoř web“"}},
         {"print", {zv::cli::runPrint, "stránka s diagramem jména do PDF nebo obrázku PNG"}},
+        {"find", {zv::cli::runFind, "křestní jména pro hledané číslo jména (JSON, řádek na jméno)"}},
     };
     return table;
 }
@@ -57,6 +60,15 @@ int checkedExit(int status, const char *command)
 
 int runCommandLine(const QStringList &commandLine);
 
+// Standard error carries the program's own messages only. Qt's notes and warnings (such as the one
+// about a missing XDG_RUNTIME_DIR outside a desktop session) say nothing a user of the command could
+// act on; what Qt reports as critical or fatal still goes out.
+void keepToolkitNotesOffStderr(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 // Commands that draw through the windows' own classes need the widgets; they never show a window, and
 // what a window would ask in a message box goes to standard error.
 bool drawsWindows(int argc, char *argv[])
@@ -72,19 +84,25 @@ bool drawsWindows(int argc, char *argv[])
 int main(int argc, char *argv[])
 {
     zv::cli::reserveStandardStreams();
+    qInstallMessageHandler(keepToolkitNotesOffStderr);
     std::unique_ptr<QCoreApplication> app;
+    zv::ScopedSeam desktop;
     if (drawsWindows(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QApplication>(argc, argv);
-        zv::cli::sendWindowMessagesToStderr();
+        zv::cli::sendWindowMessagesToStderr(desktop);
         // The off-screen platform is a screen of 32 bits per pixel; the pictures are drawn as on the
         // usual display of 24, the one a desktop has and "diagram" stands for unless told another.
-        zv::setDisplayBitsPerPixelOverride(24);
+        desktop.displayBitsPerPixel = 24;
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName("zorvandel-cli");
     QCoreApplication::setApplicationVersion("1.0");
+    // The commands that use the data folder find there what an installation for everyone leaves
+    // each user at the first start, as the desktop program does.
+    if (drawsWindows(argc, argv)) zv::completeUserInstallation();
+    zv::cli::installCzechParserTexts();
 
     return runCommandLine(QCoreApplication::arguments());
 }
@@ -106,7 +124,8 @@ int runCommandLine(const QStringList &commandLine)
     parser.addVersionOption();
     parser.addPositionalArgument("příkaz", "Jeden z příkazů výše.", "PŘÍKAZ [VOLBY]");
     if (!parser.parse(arguments)) {
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(parser.errorText()), qPrintable(parser.helpText()));
+        std::fprintf(stderr, "zorvandel-cli: %s\n\n%s", qPrintable(parser.errorText()),
+                     qPrintable(parser.helpText()));
         return zv::cli::ExitUsage;
     }
     if (parser.isSet("version")) {

@@ -22,7 +22,7 @@ int runPage(const QStringList &arguments)
     parser.setApplicationDescription("Vytvoří HTML stránku osoby jako příkaz „Stránka“ ve složce "
                                      "SLOŽKA/Html/<celé jméno>/ a vypíše cestu ke stránce.");
     addPersonOptions(parser);
-    parser.addOption({"install-folder", "Složka instalace, pod níž vznikne složka Html.", "folder"});
+    parser.addOption({"install-folder", "Složka instalace, pod níž vznikne složka Html.", "složka"});
     if (const auto status = parseCommandLine(parser, arguments, "page")) return *status;
     if (!parser.isSet("install-folder") || parser.value("install-folder").isEmpty()) {
         std::fprintf(stderr, "zorvandel-cli page: chybí volba --install-folder.\n");

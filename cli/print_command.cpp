@@ -12,8 +12,10 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -26,12 +28,27 @@ int usage(const char *text)
     return ExitUsage;
 }
 
+// "-" for a file option is standard output.
+bool isStdout(const QString &path)
+{
+    return path == QLatin1String("-");
+}
+
 int cannotWrite(const QString &path, const char *why)
 {
     const QString reason = why ? QStringLiteral(": ") + QString::fromUtf8(why) : QString();
-    std::fprintf(stderr, "zorvandel-cli print: soubor %s nelze zapsat%s%s\n", qPrintable(path),
-                 qPrintable(reason), reason.endsWith(QLatin1Char('.')) ? "" : ".");
+    const QString target =
+        isStdout(path) ? QStringLiteral("standardní výstup") : QStringLiteral("soubor ") + path;
+    std::fprintf(stderr, "zorvandel-cli print: %s nelze zapsat%s%s\n", qPrintable(target), qPrintable(reason),
+                 reason.endsWith(QLatin1Char('.')) ? "" : ".");
     return ExitWriteFailed;
+}
+
+// The bytes go out as they are; a failed write is found and reported when standard output is finished.
+int writeStdout(const QByteArray &bytes)
+{
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    return ExitOk;
 }
 
 int cannotWrite(const FileResult &failure)
@@ -44,11 +61,9 @@ int writePng(const QString &path, const QImage &page)
 {
     if (page.isNull()) return cannotWrite(path, "obrázek té velikosti nelze vytvořit");
     QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!page.save(&buffer, "PNG")) return cannotWrite(path, nullptr);
-    }
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !page.save(&buffer, "PNG")) return cannotWrite(path, nullptr);
+    if (isStdout(path)) return writeStdout(bytes);
     // Replaces an earlier file only once the new one is whole, and syncs before it says so.
     if (const FileResult written = writeFileAt(path, bytes); !written.ok()) return cannotWrite(written);
     return ExitOk;
@@ -56,18 +71,25 @@ int writePng(const QString &path, const QImage &page)
 
 int writePdf(const QString &path, const FigureData &data, const PrintOptions &options)
 {
+    // Qt's PDF printer writes a file: for standard output one in a folder of our own, sent on whole.
+    QTemporaryDir scratch;
+    if (isStdout(path) && !scratch.isValid()) return cannotWrite(path, qPrintable(scratch.errorString()));
+    const QString file = isStdout(path) ? scratch.filePath(QStringLiteral("page.pdf")) : path;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    printer.setOutputFileName(file);
     // A4 with margins of 10 points, as Qt's PDF printer has them by default.
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Point));
     FileResult failure;
     const int result =
         printDiagramPage(printer, data, options, LineColourTable(options.blackAndWhite), &failure);
-    if (result > 0) return ExitOk;
-    if (!failure.ok()) return cannotWrite(failure);
-    return cannotWrite(path, printFailureText(result));
+    if (result <= 0 && !failure.ok() && !isStdout(path)) return cannotWrite(failure);
+    if (result <= 0) return cannotWrite(path, printFailureText(result));
+    if (!isStdout(path)) return ExitOk;
+    QFile printed(file);
+    if (!printed.open(QIODevice::ReadOnly)) return cannotWrite(path, qPrintable(printed.errorString()));
+    return writeStdout(printed.readAll());
 }
 
 // The tallest page whose picture stays within 1 GiB of memory, 4 bytes a pixel.
@@ -100,15 +122,15 @@ int runPrint(const QStringList &arguments)
         "danou výšku tisknutelné plochy v pixelech.");
     addPersonOptions(parser);
     parser.addOption({"mode", "full (úplný diagram jména) nebo male-female (síly mužských a ženských čísel).",
-                      "mode", "full"});
+                      "druh", "full"});
     parser.addOption({"no-name", "Nezahrnout do tisku jméno."});
     parser.addOption({"birth-date", "Zahrnout datum narození (pokud je uvedeno)."});
     parser.addOption({"statistics", "Statistika diagramu."});
     parser.addOption({"black-and-white", "Černobílá verze."});
     parser.addOption({"white-background", "Bílé pozadí mřížky."});
-    parser.addOption({"pdf", "Vytiskne stránku do souboru PDF.", "file"});
-    parser.addOption({"png", "Nakreslí stránku do obrázku PNG.", "file"});
-    parser.addOption({"height", "Výška tisknutelné plochy v pixelech pro --png.", "pixels"});
+    parser.addOption({"pdf", "Vytiskne stránku do souboru PDF; - na standardní výstup.", "soubor"});
+    parser.addOption({"png", "Nakreslí stránku do obrázku PNG; - na standardní výstup.", "soubor"});
+    parser.addOption({"height", "Výška tisknutelné plochy v pixelech pro --png.", "pixely"});
     if (const auto status = parseCommandLine(parser, arguments, "print")) return *status;
 
     const QString modeName = parser.value("mode");

@@ -71,9 +71,9 @@ int runSite(const QStringList &arguments)
     parser.setApplicationDescription(
         "Vytvoří webové stránky jako tlačítko „Vytvoř web“: SLOŽKA/Zorvandel WWW "
         "s index.htm a stránkou každé osoby; vypíše cestu k index.htm.");
-    parser.addOption({"folder", "Zvolená složka, do níž se web vytvoří.", "folder"});
-    parser.addOption({"person", "Osoba „jméno,druhé jméno,příjmení,den,měsíc,rok“; lze opakovat.", "row"});
-    parser.addOption({"csv", "Soubor CSV se stejnými šesti sloupci; - čte standardní vstup.", "file"});
+    parser.addOption({"folder", "Zvolená složka, do níž se web vytvoří.", "složka"});
+    parser.addOption({"person", "Osoba „jméno,druhé jméno,příjmení,den,měsíc,rok“; lze opakovat.", "řádek"});
+    parser.addOption({"csv", "Soubor CSV se stejnými šesti sloupci; - čte standardní vstup.", "soubor"});
     if (const auto status = parseCommandLine(parser, arguments, "site")) return *status;
     if (!parser.isSet("folder") || parser.value("folder").isEmpty()) {
         std::fprintf(stderr, "zorvandel-cli site: chybí volba --folder.\n");

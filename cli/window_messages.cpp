@@ -3,6 +3,7 @@
 #include "app/message_box_dialog.h"
 #include "core/cp1250.h"
 #include "platform/message_box.h"
+#include "platform/seam.h"
 
 #include <cstdio>
 #include <string>
@@ -18,17 +19,17 @@ void writeLine(const std::string &utf8)
 
 } // namespace
 
-void sendWindowMessagesToStderr()
+void sendWindowMessagesToStderr(Seam &seam)
 {
-    setMessageBoxHook([](const MessageBoxRequest &request) {
+    seam.messageBox = [](const MessageBoxRequest &request) {
         writeLine(request.text.toStdString());
         return (request.type & mb::ButtonsMask) == mb::Ok ? IdOk : IdCancel;
-    });
+    };
     // The program's own box has no buttons; its close mark answers 0.
-    MessageBoxDialog::setHook([](const std::string &, const std::string &text) {
+    seam.ownMessageBox = [](const std::string &, const std::string &text) {
         writeLine(cp1250::toUtf8(text));
         return 0;
-    });
+    };
 }
 
 } // namespace zv::cli

@@ -25,6 +25,7 @@
 // the empty-diagram message and closes it. A file that cannot be written is told in a box that names it
 // and leaves bitmapState() Failed; the data folder may then still hold an older window's picture, so look
 // at the state before copying the file.
+#include "diagram/diagram_renderer.h"
 #include "diagram/model/diagram_stats.h"
 #include "diagram/model/diagram_tables.h"
 #include "platform/dialog_template.h"
@@ -100,7 +101,7 @@ class DiagramWindow : public TemplateDialog {
     ColourLabel *pieCaption() const { return mPieCaption; }
 
     // The colours a display of 8 bits per pixel or fewer shows the diagram in.
-    static const std::array<QColor, 17> Palette;
+    static inline const std::array<QColor, 17> &Palette = DiagramRenderer::Palette;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -115,10 +116,6 @@ class DiagramWindow : public TemplateDialog {
     // Sizes the pictures to the client area and the screen's device pixel ratio.
     void fitSurfaces();
     void drawDiagram(DeviceContext &dc);
-    // The side panel of the hover: the labels (number 0) or a number's keywords and count.
-    void drawPanel(DeviceContext &dc, const QRect &panel, int number);
-    void drawLabels(DeviceContext &dc);
-    void drawLink(DeviceContext &dc, const DiagramLink &link);
     void hover(QPoint p);
     void showPanel(const QRect &panel);
     bool writeFirstPaintBitmap();
@@ -131,8 +128,6 @@ class DiagramWindow : public TemplateDialog {
     void postClose();
     // Runs now when the paint may show a modal box, else once the paint is over.
     void whenPaintIsOver(std::function<void()> action);
-    QColor colour(Rgb rgb) const;
-    QColor colour(QColor plain) const;
     int clientTop() const { return clientRect().top(); }
 
     std::string mFullName;
@@ -146,6 +141,7 @@ class DiagramWindow : public TemplateDialog {
     QByteArray mBitmapFile;
     FileResult mBitmapResult;
     DiagramStats mStats;
+    DiagramRenderer mRenderer{QSize()};
     int mCellSize = 0;
     std::array<QRect, 10> mCellRect{};
     std::array<QRect, 10> mOuterRingRect{};

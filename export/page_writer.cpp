@@ -4,6 +4,7 @@
 #include "core/reduction.h"
 #include "descriptions/description_texts.h"
 #include "platform/data_folder.h"
+#include "platform/seam.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,12 +54,6 @@ class Lines {
   private:
     std::string mText;
 };
-
-std::function<void(int)> &pauseHook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
 
 } // namespace
 
@@ -257,16 +252,11 @@ QString fileErrorMessage(const FileResult &error)
 
 void exportPause(int milliseconds)
 {
-    if (pauseHook()) {
-        pauseHook()(milliseconds);
+    if (seam().exportPause) {
+        seam().exportPause(milliseconds);
         return;
     }
     QThread::msleep(static_cast<unsigned long>(milliseconds));
-}
-
-void setExportPauseHook(std::function<void(int)> hook)
-{
-    pauseHook() = std::move(hook);
 }
 
 namespace {

@@ -97,8 +97,8 @@ QString fileErrorMessage(const QString &path);
 // The same, with the reason.
 QString fileErrorMessage(const FileResult &error);
 
-// The pauses that let the progress be seen; tests record them instead of waiting.
+// The pauses that let the progress be seen; tests record them through Seam::exportPause instead of
+// waiting.
 void exportPause(int milliseconds);
-void setExportPauseHook(std::function<void(int milliseconds)> hook);
 
 } // namespace zv

@@ -3,9 +3,9 @@
 #include "core/cp1250.h"
 #include "core/letter_values.h"
 #include "core/reduction.h"
+#include "platform/czech_order.h"
 #include "platform/data_folder.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,12 +120,7 @@ SiteAddResult checkSitePerson(SiteFields &f)
 
 bool listEntryLess(std::string_view a, std::string_view b)
 {
-    static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::Czech, QLocale::Czechia)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const int order = collator.compare(pathText(a), pathText(b));
+    const int order = czechCollator().compare(pathText(a), pathText(b));
     if (order != 0) return order < 0;
     return a < b; // lines that differ only in case keep one order
 }

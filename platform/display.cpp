@@ -1,13 +1,11 @@
 #include "platform/display.h"
 
+#include "platform/seam.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace zv {
-
-namespace {
-std::optional<int> depthOverride;
-}
 
 int reportedBitsPerPixel(int screenDepth)
 {
@@ -20,17 +18,12 @@ int reportedBitsPerPixel(int screenDepth)
 
 int displayBitsPerPixel()
 {
-    if (depthOverride) return *depthOverride;
+    if (seam().displayBitsPerPixel) return *seam().displayBitsPerPixel;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             return reportedBitsPerPixel(screen->depth());
     }
     return 24;
-}
-
-void setDisplayBitsPerPixelOverride(std::optional<int> bitsPerPixel)
-{
-    depthOverride = bitsPerPixel;
 }
 
 } // namespace zv

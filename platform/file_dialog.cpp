@@ -1,6 +1,7 @@
 #include "platform/file_dialog.h"
 
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,24 +11,9 @@
 
 namespace zv {
 
-namespace {
-
-SaveFileNameHook &hook()
-{
-    static SaveFileNameHook h;
-    return h;
-}
-
-} // namespace
-
-void setSaveFileNameHook(SaveFileNameHook h)
-{
-    hook() = std::move(h);
-}
-
 QString saveFileName(QWidget *parent, const QString &proposedName)
 {
-    if (hook()) return hook()(parent, proposedName);
+    if (seam().saveFileName) return seam().saveFileName(parent, proposedName);
     useCzechQtTexts();
     // The kinds of the listed files are the system's MIME names in the default locale's language,
     // taken as the folder is read: Czech from before the dialog reads it until it is gone, and the

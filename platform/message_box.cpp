@@ -2,6 +2,7 @@
 
 #include "core/product.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -13,12 +14,6 @@
 namespace zv {
 
 namespace {
-
-MessageBoxHook &hook()
-{
-    static MessageBoxHook h;
-    return h;
-}
 
 struct ButtonChoice {
     QMessageBox::StandardButton button;
@@ -75,15 +70,10 @@ QString applicationName()
     return toQString(product::Name);
 }
 
-void setMessageBoxHook(MessageBoxHook h)
-{
-    hook() = std::move(h);
-}
-
 int messageBox(QWidget *parent, const QString &text, const QString &caption, unsigned type)
 {
     const MessageBoxRequest request{parent, text, caption.isEmpty() ? applicationName() : caption, type};
-    if (hook()) return hook()(request);
+    if (seam().messageBox) return seam().messageBox(request);
 
     const std::vector<ButtonChoice> choices = buttonsOf(type);
     QMessageBox::StandardButtons buttons;

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <string_view>
 
 class QWidget;
@@ -37,15 +36,12 @@ struct MessageBoxRequest {
     unsigned type = mb::Ok;
 };
 
-// Shows the box modally. An empty caption becomes applicationName(). No icon unless asked for.
+// Shows the box modally (or asks Seam::messageBox). An empty caption becomes applicationName(). No icon
+// unless asked for.
 int messageBox(QWidget *parent, const QString &text, const QString &caption = {}, unsigned type = mb::Ok);
 // The same for the program's Windows-1250 texts.
 int messageBox(QWidget *parent, std::string_view text, std::string_view caption = {}, unsigned type = mb::Ok);
 // Constant texts written in the source: UTF-8.
 int messageBox(QWidget *parent, const char *text, const char *caption = "", unsigned type = mb::Ok);
-
-// Tests answer boxes through a hook instead of showing them; an empty function restores the box.
-using MessageBoxHook = std::function<int(const MessageBoxRequest &request)>;
-void setMessageBoxHook(MessageBoxHook hook);
 
 } // namespace zv

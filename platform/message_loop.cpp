@@ -1,22 +1,16 @@
 #include "platform/message_loop.h"
 
+#include "platform/seam.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 
 namespace zv {
 
-namespace {
-std::function<void(int)> &quitHook()
-{
-    static std::function<void(int)> hook;
-    return hook;
-}
-} // namespace
-
 void postQuitMessage(int exitCode)
 {
-    if (quitHook()) {
-        quitHook()(exitCode);
+    if (seam().quit) {
+        seam().quit(exitCode);
         return;
     }
     // Queued: the loops that run when the queue is looked at are the ones that end, and every loop
@@ -24,11 +18,6 @@ void postQuitMessage(int exitCode)
     if (auto *app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
             app, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
-}
-
-void setQuitHook(std::function<void(int exitCode)> hook)
-{
-    quitHook() = std::move(hook);
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "platform/output_file.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QAbstractPrintDialog>
 #include <QDir>
@@ -19,18 +20,6 @@
 namespace zv {
 
 namespace {
-
-PrintDialogHook &dialogHook()
-{
-    static PrintDialogHook hook;
-    return hook;
-}
-
-PageEndHook &pageEndHook()
-{
-    static PageEndHook hook;
-    return hook;
-}
 
 bool writesFile(const QPrinter &printer)
 {
@@ -73,7 +62,7 @@ int failureOf(const QString &folder)
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
 {
-    if (dialogHook()) return dialogHook()(printer);
+    if (seam().printDialog) return seam().printDialog(printer);
     printer.setPrintRange(QPrinter::AllPages);
     useCzechQtTexts();
     QPrintDialog dialog(&printer, parent);
@@ -93,16 +82,6 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
     // printer is installed.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
-}
-
-void setPrintDialogHook(PrintDialogHook hook)
-{
-    dialogHook() = std::move(hook);
-}
-
-void setPageEndHook(PageEndHook hook)
-{
-    pageEndHook() = std::move(hook);
 }
 
 struct PrintDocument::Private {
@@ -186,7 +165,7 @@ int PrintDocument::endPage()
             result = failureOf(folder);
     }
     d->pageEnded = true;
-    if (pageEndHook()) result = pageEndHook()(result);
+    if (seam().pageEnd) result = seam().pageEnd(result);
     if (result > 0 && d->part) {
         // Renamed whole over the chosen name, then the file system synced once.
         d->failure = d->part->commit();

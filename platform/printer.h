@@ -8,7 +8,6 @@
 // and never replaces an earlier one; a link, FIFO or device in the chosen file's place is refused.
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class QPainter;
@@ -29,13 +28,7 @@ inline constexpr int OutOfMemory = -5; // Qt never tells this apart; kept for th
 // The standard print dialog for one page: all pages, no page numbers, no selection; copies are the
 // printer's business. True when the user confirmed a printer (or a file), false when cancelled.
 bool choosePrinter(QPrinter &printer, QWidget *parent);
-// Tests answer the dialog through a hook (it may set the printer up); an empty function restores it.
-using PrintDialogHook = std::function<bool(QPrinter &printer)>;
-void setPrintDialogHook(PrintDialogHook hook);
-
-// Tests may replace what ending a page reports; the hook gets the real result. Empty restores it.
-using PageEndHook = std::function<int(int result)>;
-void setPageEndHook(PageEndHook hook);
+// (Seam::printDialog answers the dialog, Seam::pageEnd what ending a page reports.)
 
 class PrintDocument {
   public:

@@ -1,10 +1,11 @@
 #include "platform/shell.h"
 
 #include "platform/message_box.h"
+#include "platform/seam.h"
+#include "platform/shared_files.h"
 #include "platform/xdg_associations.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -12,18 +13,6 @@
 namespace zv {
 
 namespace {
-
-ShellOpenHook &openHook()
-{
-    static ShellOpenHook hook;
-    return hook;
-}
-
-std::function<void()> &beepHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 // An address with a scheme stays as it is; anything else is a file (a one-letter "scheme" is a
 // drive letter, not an address).
@@ -35,14 +24,9 @@ bool isAddress(const QString &target)
 
 } // namespace
 
-void setShellOpenHook(ShellOpenHook hook)
-{
-    openHook() = std::move(hook);
-}
-
 int shellOpen(const QString &target)
 {
-    if (openHook()) return openHook()(target);
+    if (seam().shellOpen) return seam().shellOpen(target);
     QUrl url;
     QString mimeType;
     if (isAddress(target)) {
@@ -72,8 +56,7 @@ int openInBrowser(QWidget *owner, const QString &target)
 
 QString helpDocumentPath()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".html");
+    return sharedFolder() + QStringLiteral("/doc/zorvandel/zorvandel.html");
 }
 
 int showHelp()
@@ -83,16 +66,11 @@ int showHelp()
 
 void beep()
 {
-    if (beepHook()) {
-        beepHook()();
+    if (seam().beep) {
+        seam().beep();
         return;
     }
     QApplication::beep();
-}
-
-void setBeepHook(std::function<void()> hook)
-{
-    beepHook() = std::move(hook);
 }
 
 } // namespace zv

@@ -3,8 +3,6 @@
 // of the desktop: the help document and the warning sound.
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 namespace zv {
@@ -17,23 +15,20 @@ inline constexpr int ShellOpened = 42; // any result above 32 means success
 // The target is handed over as a URL, never through a command line. A result above 32 is success;
 // 2 for a file that does not exist, 31 when nothing on the system opens it.
 int shellOpen(const QString &target);
-// Tests put a hook in place of the desktop; an empty function restores it.
-using ShellOpenHook = std::function<int(const QString &target)>;
-void setShellOpenHook(ShellOpenHook hook);
+// (Seam::shellOpen answers in place of the desktop.)
 
 // Opens a page or an address as shellOpen does; when nothing on the system opens it, says so in the
 // standard message box over the owner ("Nemůžu otevřít výchozí prohlížeč souborů *.htm. ..."). Other
 // failures are not reported. Returns the shellOpen result.
 int openInBrowser(QWidget *owner, const QString &target);
 
-// The help document installed beside the program: its path with the extension ".html".
+// The help document as installed with its pictures: PREFIX/share/doc/zorvandel/zorvandel.html beside
+// the program's PREFIX/bin.
 QString helpDocumentPath();
 // Opens the help document in the browser; returns the shellOpen result.
 int showHelp();
 
-// The warning sound.
+// The warning sound (Seam::beep stands in for it).
 void beep();
-// Tests count the beeps through this hook; an empty function restores the real sound.
-void setBeepHook(std::function<void()> hook);
 
 } // namespace zv

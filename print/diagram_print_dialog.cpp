@@ -70,9 +70,9 @@ HoverButton *DiagramPrintDialog::printButton() const
     return control<HoverButton>(IdOk);
 }
 
-void DiagramPrintDialog::setDiagram(const FigureData &data)
+void DiagramPrintDialog::setDiagram(const FigureData &diagram)
 {
-    mData = data;
+    mData = diagram;
     const bool noDate = mData.birthDateText == "X.X.X";
     if (QWidget *box = control(IncludeBirthDate)) box->setEnabled(!noDate);
     if (QWidget *hint = control(BirthDateHint)) hint->setEnabled(!noDate);

@@ -1,9 +1,11 @@
-// zorvandel-cli as a shell user meets it: each command's help, paths relative to the folder the
-// command was started in, and what a refused site row says.
+// zorvandel-cli as a shell user meets it: each command's help and the parser's errors in Czech, paths
+// relative to the folder the command was started in, "-" as standard output for the file options, a
+// quiet standard error outside a desktop session, and what a refused site row says.
 #include <QtTest>
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -60,7 +62,7 @@ class TestCliCommands : public QObject {
         const Run r = cli({command, "--help"});
         QCOMPARE(r.status, 0);
         const QString firstLine = QString::fromUtf8(r.out.left(r.out.indexOf('\n')));
-        QCOMPARE(firstLine, "Usage: " + qEnvironmentVariable("ZV_CLI") + ' ' + command + " [options]");
+        QCOMPARE(firstLine, "Použití: " + qEnvironmentVariable("ZV_CLI") + ' ' + command + " [volby]");
         QVERIFY(r.err.isEmpty());
     }
 
@@ -70,11 +72,11 @@ class TestCliCommands : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("usage");
         const QString program = qEnvironmentVariable("ZV_CLI");
-        QTest::newRow("program") << QStringList{"--help-all"} << program + " [options] PŘÍKAZ [VOLBY]";
+        QTest::newRow("program") << QStringList{"--help-all"} << program + " [volby] PŘÍKAZ [VOLBY]";
         QTest::newRow("numbers") << QStringList{"numbers", "--help-all", "--first", "Jan"}
-                                 << program + " numbers [options]";
+                                 << program + " numbers [volby]";
         QTest::newRow("diagram") << QStringList{"diagram", "--first", "Jan", "--out", "pic.bmp", "--help-all"}
-                                 << program + " diagram [options]";
+                                 << program + " diagram [volby]";
     }
     void helpAllIsHelp()
     {
@@ -83,10 +85,152 @@ class TestCliCommands : public QObject {
         QTemporaryDir start;
         const Run r = cli(arguments, start.path());
         QCOMPARE(r.status, 0);
-        QCOMPARE(QString::fromUtf8(r.out.left(r.out.indexOf('\n'))), "Usage: " + usage);
+        QCOMPARE(QString::fromUtf8(r.out.left(r.out.indexOf('\n'))), "Použití: " + usage);
         QVERIFY(r.out.contains("--help-all"));
         QVERIFY(r.err.isEmpty());
         QVERIFY(QDir(start.path()).isEmpty());
+    }
+
+    // Every help speaks Czech, the parser's own lines and the names of the option values too.
+    void helpIsCzech_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("program") << QStringList{"--help"};
+        for (const char *command : {"numbers", "texts", "diagram", "page", "site", "print"})
+            QTest::newRow(command) << QStringList{command, "--help"};
+    }
+    void helpIsCzech()
+    {
+        QFETCH(QStringList, arguments);
+        const Run r = cli(arguments);
+        QCOMPARE(r.status, 0);
+        const QString help = QString::fromUtf8(r.out);
+        QVERIFY(help.contains("\nVolby:\n"));
+        QVERIFY(help.contains(QRegularExpression("-h, --help +Vypíše tuto nápovědu.\n")));
+        QVERIFY(help.contains(QRegularExpression("--help-all +Vypíše tutéž nápovědu.\n")));
+        // The English of Qt's parser and the value names the options had.
+        static const QRegularExpression english(
+            "Usage|Options|Arguments|Displays|options|<(file|folder|row|bits|pixels|mode|day|month|year)>");
+        const QRegularExpressionMatch found = english.match(help);
+        QVERIFY2(!found.hasMatch(), qPrintable(found.captured()));
+    }
+
+    // The parser's errors in Czech, after the program's name and the command as every other message;
+    // nothing is written, the status is that of a usage error.
+    void parserErrorsAreCzech_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message"); // the first line of standard error
+        QTest::newRow("unknown option") << QStringList{"diagram", "--frist", "Jan", "--out", "pic.bmp"}
+                                        << "zorvandel-cli diagram: neznámá volba „frist“.";
+        QTest::newRow("unknown options")
+            << QStringList{"numbers", "-xy"} << "zorvandel-cli numbers: neznámé volby: x, y.";
+        QTest::newRow("missing value") << QStringList{"print", "--first", "Jan", "--pdf"}
+                                       << "zorvandel-cli print: chybí hodnota za „--pdf“.";
+        QTest::newRow("unexpected value") << QStringList{"print", "--no-name=ano", "--pdf", "p.pdf"}
+                                          << "zorvandel-cli print: nečekaná hodnota za „--no-name“.";
+        QTest::newRow("program, unknown option")
+            << QStringList{"--frist"} << "zorvandel-cli: neznámá volba „frist“.";
+    }
+    void parserErrorsAreCzech()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QTemporaryDir start;
+        const Run r = cli(arguments, start.path());
+        QCOMPARE(r.status, 64);
+        QCOMPARE(r.err.section('\n', 0, 0), message);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(QDir(start.path()).isEmpty());
+    }
+
+    // Without a desktop session (no XDG_RUNTIME_DIR, no display) the commands that draw through the
+    // windows' classes write nothing of Qt's own to standard error.
+    void noToolkitLinesWithoutSession_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("diagram") << QStringList{"diagram", "--out", "pic.bmp"} + JanNovak;
+        QTest::newRow("page") << QStringList{"page", "--install-folder", "inst"} + JanNovak;
+        QTest::newRow("print, PDF") << QStringList{"print", "--pdf", "p.pdf"} + JanNovak;
+        QTest::newRow("print, PNG") << QStringList{"print", "--png", "p.png", "--height", "200"} + JanNovak;
+        QTest::newRow("numbers") << QStringList{"numbers"} + JanNovak;
+    }
+    void noToolkitLinesWithoutSession()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir start;
+        QProcess p;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"XDG_RUNTIME_DIR", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        p.setProcessEnvironment(environment);
+        p.setWorkingDirectory(start.path());
+        p.start(qEnvironmentVariable("ZV_CLI"), arguments);
+        QVERIFY(p.waitForFinished(60000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(p.exitCode() == 0, qPrintable(err));
+        QCOMPARE(err, QString());
+    }
+
+    // "-" for a file option is standard output, as "--csv -" is standard input: what goes through a
+    // pipe into the next program is the file the option writes otherwise, and no file named "-" is left.
+    void dashIsStandardOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // with FILE where the file or "-" stands
+        QTest::addColumn<QString>("reader");        // the program at the other end of the pipe
+        QTest::addColumn<QStringList>("readerArguments");
+        QTest::addColumn<QString>("readerSays");
+        QTest::newRow("bitmap") << QStringList{"diagram", "--out", "FILE"} + JanNovak << "identify"
+                                << QStringList{"-format", "%m %wx%h\n", "-"} << "BMP3 406x405";
+        QTest::newRow("PDF") << QStringList{"print", "--pdf", "FILE"} + JanNovak << "pdfinfo"
+                             << QStringList{"fd://0"} << "Pages:           1";
+        QTest::newRow("PNG") << QStringList{"print", "--png", "FILE", "--height", "297"} + JanNovak
+                             << "identify" << QStringList{"-format", "%m %wx%h\n", "-"} << "PNG 210x297";
+    }
+    void dashIsStandardOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reader);
+        QFETCH(QStringList, readerArguments);
+        QFETCH(QString, readerSays);
+        QTemporaryDir start;
+        QProcess writer, other;
+        writer.setWorkingDirectory(start.path());
+        writer.setStandardOutputProcess(&other);
+        QStringList toStdout = arguments;
+        toStdout.replace(toStdout.indexOf("FILE"), "-");
+        other.start(reader, readerArguments);
+        QVERIFY2(other.waitForStarted(), qPrintable(reader + " (scripts/deps installs it)"));
+        writer.start(qEnvironmentVariable("ZV_CLI"), toStdout);
+        QVERIFY(writer.waitForFinished(60000));
+        QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(other.exitCode(), 0);
+        QVERIFY2(QString::fromUtf8(other.readAllStandardOutput()).contains(readerSays),
+                 qPrintable(readerSays));
+        QVERIFY(QDir(start.path()).isEmpty());
+
+        // The very bytes of the file (a PDF apart from its creation time).
+        QProcess piped;
+        piped.setWorkingDirectory(start.path());
+        piped.start(qEnvironmentVariable("ZV_CLI"), toStdout);
+        QVERIFY(piped.waitForFinished(60000));
+        QByteArray out = piped.readAllStandardOutput();
+        QStringList toFile = arguments;
+        toFile.replace(toFile.indexOf("FILE"), "file");
+        const Run r = cli(toFile, start.path());
+        QCOMPARE(r.status, 0);
+        QFile file(start.path() + "/file");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray written = file.readAll();
+        static const QRegularExpression date("/CreationDate \\(D:[0-9]+\\)");
+        if (written.startsWith("%PDF")) {
+            out = QString::fromLatin1(out).replace(date, "").toLatin1();
+            written = QString::fromLatin1(written).replace(date, "").toLatin1();
+        }
+        QVERIFY(!out.isEmpty());
+        QCOMPARE(out.size(), written.size());
+        QVERIFY(out == written);
     }
 
     // A relative path is taken from the folder the command was started in, whatever folder the

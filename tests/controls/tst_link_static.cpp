@@ -3,6 +3,7 @@
 #include "core/cp1250.h"
 #include "pixels.h"
 #include "platform/message_box.h"
+#include "platform/seam.h"
 #include "platform/shell.h"
 
 #include <QtTest>
@@ -27,24 +28,19 @@ struct Desktop {
     QStringList opened;
     int beeps = 0;
     std::vector<MessageBoxRequest> boxes;
+    ScopedSeam seam;
 
     Desktop()
     {
-        setShellOpenHook([this](const QString &target) {
+        seam.shellOpen = [this](const QString &target) {
             opened << target;
             return result;
-        });
-        setBeepHook([this] { ++beeps; });
-        setMessageBoxHook([this](const MessageBoxRequest &request) {
+        };
+        seam.beep = [this] { ++beeps; };
+        seam.messageBox = [this](const MessageBoxRequest &request) {
             boxes.push_back(request);
             return IdOk;
-        });
-    }
-    ~Desktop()
-    {
-        setShellOpenHook({});
-        setBeepHook({});
-        setMessageBoxHook({});
+        };
     }
 };
 

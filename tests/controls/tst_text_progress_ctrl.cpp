@@ -1,6 +1,6 @@
 #include "controls/text_progress_ctrl.h"
 #include "pixels.h"
-#include "platform/display.h"
+#include "platform/seam.h"
 
 #include <QtTest>
 
@@ -52,8 +52,6 @@ class TestTextProgressCtrl : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { setDisplayBitsPerPixelOverride(std::nullopt); }
-
     void webSiteDialogSettings_data()
     {
         QTest::addColumn<int>("position");
@@ -210,7 +208,8 @@ class TestTextProgressCtrl : public QObject {
 
     void fewColoursDrawOneBand()
     {
-        setDisplayBitsPerPixelOverride(4);
+        ScopedSeam display;
+        display.displayBitsPerPixel = 4;
         TextProgressCtrl bar;
         bar.resize(200, 10);
         bar.setGradientColours(Navy, Black);

@@ -213,7 +213,9 @@ class TestDesktopInstall : public QObject {
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(treeOf(mHome.path()), first);
 
-        for (const char *file : {"bin/zorvandel", "bin/zorvandel-cli", "bin/zorvandel.html"})
+        for (const char *file : {"bin/zorvandel", "bin/zorvandel-cli", "share/doc/zorvandel/zorvandel.html",
+                                 "share/man/man1/zorvandel.1.gz", "share/man/man1/zorvandel-cli.1.gz",
+                                 "share/bash-completion/completions/zorvandel-cli"})
             QVERIFY2(QFileInfo::exists(mPrefix + "/" + file), file);
         QVERIFY(QFileInfo(mPrefix + "/bin/zorvandel").isExecutable());
         for (const char *picture :
@@ -245,7 +247,7 @@ class TestDesktopInstall : public QObject {
 
     void helpDocumentShowsItsPictures()
     {
-        QFile help(mPrefix + "/bin/zorvandel.html");
+        QFile help(mPrefix + "/share/doc/zorvandel/zorvandel.html");
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(help.readAll());
         QVERIFY(!text.contains("@HELP_IMAGES@"));
@@ -262,7 +264,7 @@ class TestDesktopInstall : public QObject {
     // The help names the buttons of the quit question with the words the box shows: "OK" and "Storno".
     void helpNamesTheQuitQuestionsButtons()
     {
-        QFile help(mPrefix + "/bin/zorvandel.html");
+        QFile help(mPrefix + "/share/doc/zorvandel/zorvandel.html");
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(help.readAll());
         const qsizetype question = text.indexOf(QString::fromUtf8("Opravdu chcete ukončit program ?"));
@@ -393,7 +395,7 @@ class TestDesktopInstall : public QObject {
         QVERIFY(!mWindowId.isEmpty());
         run("xdotool", {"windowfocus", "--sync", mWindowId}, 10000);
         key({"alt+z", "Right", "Right", "Right", "h"});
-        const QString guide = mPrefix + "/bin/zorvandel.html";
+        const QString guide = mPrefix + "/share/doc/zorvandel/zorvandel.html";
         QTRY_VERIFY_WITH_TIMEOUT(
             opened().contains(guide) ||
                 opened().contains(QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded)),

@@ -11,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/file_dialog.h"
 #include "platform/menu_template.h"
+#include "platform/seam.h"
 #include "res/app_templates.h"
 #include "res/diagram_templates.h"
 
@@ -325,9 +326,11 @@ class TestHiDpi : public QObject {
         QVERIFY(!atScaleOne.isEmpty());
         window->repaint();
         QCOMPARE(window->shownNumber(), 0);
-        setSaveFileNameHook([&](QWidget *, const QString &) { return out.filePath("saved.bmp"); });
-        menuCommand(window->menuBar(), diagram_ids::SaveAs)->trigger();
-        setSaveFileNameHook({});
+        {
+            ScopedSeam dialog;
+            dialog.saveFileName = [&](QWidget *, const QString &) { return out.filePath("saved.bmp"); };
+            menuCommand(window->menuBar(), diagram_ids::SaveAs)->trigger();
+        }
         QVERIFY(readFile(out.filePath("saved.bmp")) == atScaleOne);
         QTRY_VERIFY(window.isNull());
     }

@@ -8,6 +8,7 @@
 #include "platform/qt_text.h"
 
 #include "diagram_pixels.h"
+#include "platform/seam.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,12 +45,12 @@ QByteArray readFile(const QString &path)
 // What a window opened by the HTML export writes into the data folder on a display of that depth.
 QByteArray windowFile(const std::string &fullName, const std::string &birthDate, DiagramMode mode, int depth)
 {
-    setDisplayBitsPerPixelOverride(depth);
+    ScopedSeam display;
+    display.displayBitsPerPixel = depth;
     QFile::remove(dataFolder() + "/zvdiagram.bmp");
     QPointer<DiagramWindow> window = new DiagramWindow(fullName, birthDate, mode, true, nullptr);
     window->paintNow();
     delete window.data();
-    setDisplayBitsPerPixelOverride(std::nullopt);
     return readFile(dataFolder() + "/zvdiagram.bmp");
 }
 
@@ -58,10 +59,13 @@ QByteArray windowFile(const std::string &fullName, const std::string &birthDate,
 class TestCliDiagram : public QObject {
     Q_OBJECT
 
+    // No box stops a test.
+    ScopedSeam mSeam;
+
   private slots:
     void initTestCase()
     {
-        setMessageBoxHook([](const MessageBoxRequest &) { return IdOk; });
+        mSeam.messageBox = [](const MessageBoxRequest &) { return IdOk; };
     }
 
     void theWindowsOwnFile_data()

@@ -7,6 +7,7 @@
 #include "platform/display.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,10 +32,11 @@ class TestDiagramScreenDepth : public QObject {
         QCOMPARE(displayBitsPerPixel(), expected);
 
         std::vector<MessageBoxRequest> boxes;
-        setMessageBoxHook([&boxes](const MessageBoxRequest &request) {
+        ScopedSeam seam;
+        seam.messageBox = [&boxes](const MessageBoxRequest &request) {
             boxes.push_back(request);
             return IdOk;
-        });
+        };
         QFile::remove(dataFolder() + QStringLiteral("/zvdiagram.bmp"));
         QPointer<DiagramWindow> window = new DiagramWindow(fromQString(QString::fromUtf8("Jan  Novák")),
                                                            "5.12.1970", DiagramMode::Full, false, nullptr);
@@ -50,7 +52,6 @@ class TestDiagramScreenDepth : public QObject {
         QCOMPARE(bytes.size(), 54 + DibImage::stride(406, expected) * 405);
         QCOMPARE(int(std::uint8_t(bytes[28])), expected);
         delete window.data();
-        setMessageBoxHook({});
     }
 };
 

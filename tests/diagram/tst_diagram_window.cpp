@@ -15,6 +15,7 @@
 #include "platform/qt_text.h"
 
 #include "diagram_pixels.h"
+#include "platform/seam.h"
 
 #include <QApplication>
 #include <QDir>
@@ -154,27 +155,29 @@ class TestDiagramWindow : public QObject {
     std::vector<MessageBoxRequest> mBoxes; // the standard message box
     QString mSaveAnswer;                   // what the save dialog answers: the chosen path
     QStringList mProposed;                 // the names it proposed
+    std::optional<ScopedSeam> mSeam;       // the desktop of one test
 
   private slots:
     void init()
     {
-        setDisplayBitsPerPixelOverride(24);
+        mSeam.emplace();
+        mSeam->displayBitsPerPixel = 24;
         mOwnBoxes.clear();
         mBoxes.clear();
-        MessageBoxDialog::setHook([this](const std::string &caption, const std::string &text) {
+        mSeam->ownMessageBox = [this](const std::string &caption, const std::string &text) {
             mOwnBoxes.push_back({caption, text});
             return 0;
-        });
-        setMessageBoxHook([this](const MessageBoxRequest &request) {
+        };
+        mSeam->messageBox = [this](const MessageBoxRequest &request) {
             mBoxes.push_back(request);
             return IdOk;
-        });
+        };
         mSaveAnswer.clear();
         mProposed.clear();
-        setSaveFileNameHook([this](QWidget *, const QString &proposed) {
+        mSeam->saveFileName = [this](QWidget *, const QString &proposed) {
             mProposed << proposed;
             return mSaveAnswer;
-        });
+        };
         QDir(dataFolder()).removeRecursively();
     }
 
@@ -185,10 +188,7 @@ class TestDiagramWindow : public QObject {
             if (auto *window = qobject_cast<DiagramWindow *>(w)) open.emplace_back(window);
         for (const QPointer<DiagramWindow> &window : open)
             delete window.data();
-        MessageBoxDialog::setHook({});
-        setMessageBoxHook({});
-        setSaveFileNameHook({});
-        setDisplayBitsPerPixelOverride(std::nullopt);
+        mSeam.reset();
     }
 
     void gridAndSidePanel()
@@ -556,7 +556,7 @@ class TestDiagramWindow : public QObject {
     void firstPaintWritesTheBitmap()
     {
         QFETCH(int, depth);
-        setDisplayBitsPerPixelOverride(depth);
+        mSeam->displayBitsPerPixel = depth;
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
         QCOMPARE(window->bitmapState(), DiagramWindow::BitmapState::Written);
@@ -612,7 +612,7 @@ class TestDiagramWindow : public QObject {
 
     void lowColourWindowWritesNothing()
     {
-        setDisplayBitsPerPixelOverride(8);
+        mSeam->displayBitsPerPixel = 8;
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
         QCOMPARE(window->bitmapState(), DiagramWindow::BitmapState::NotWritten);
@@ -627,7 +627,7 @@ class TestDiagramWindow : public QObject {
 
     void lowColourBitmapOnlyWritesThePlaceholder()
     {
-        setDisplayBitsPerPixelOverride(8);
+        mSeam->displayBitsPerPixel = 8;
         QPointer<DiagramWindow> window =
             new DiagramWindow(cp1250("Jan  Novák"), "X.X.X", DiagramMode::Full, true, nullptr);
         window->paintNow();
@@ -695,7 +695,7 @@ class TestDiagramWindow : public QObject {
     // no extension and asks before replacing; cancelled, nothing is written and the window stays.
     void theSaveDialogAndItsCancel()
     {
-        setSaveFileNameHook({});
+        mSeam->saveFileName = {};
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
         const QStringList before = QDir(dataFolder()).entryList(QDir::Files);
@@ -720,7 +720,7 @@ class TestDiagramWindow : public QObject {
 
     void saveAsOnALowColourDisplay()
     {
-        setDisplayBitsPerPixelOverride(8);
+        mSeam->displayBitsPerPixel = 8;
         auto window = openWindow(cp1250("Jan  Novák"));
         QVERIFY(window);
         QTemporaryDir dir;

@@ -8,6 +8,7 @@
 #include "export/web_site_dialog.h"
 #include "platform/data_folder.h"
 #include "platform/message_box.h"
+#include "platform/seam.h"
 #include "platform/shell.h"
 #include "res/export_templates.h"
 
@@ -91,6 +92,7 @@ class TestExportDialogs : public QObject {
     QStringList mOpened;
     int mShellResult = ShellOpened;
     QList<int> mPauses;
+    std::optional<ScopedSeam> mSeam; // the desktop of one test
 
   private slots:
     void init()
@@ -99,25 +101,21 @@ class TestExportDialogs : public QObject {
         mOpened.clear();
         mPauses.clear();
         mShellResult = ShellOpened;
-        setMessageBoxHook([this](const MessageBoxRequest &r) {
+        mSeam.emplace();
+        mSeam->messageBox = [this](const MessageBoxRequest &r) {
             mBoxes << Box{r.caption, r.text};
             return IdOk;
-        });
-        setShellOpenHook([this](const QString &target) {
+        };
+        mSeam->shellOpen = [this](const QString &target) {
             mOpened << target;
             return mShellResult;
-        });
-        setExportPauseHook([this](int ms) { mPauses << ms; });
+        };
+        mSeam->exportPause = [this](int ms) { mPauses << ms; };
         QDir(dataFolder()).removeRecursively();
         QDir().mkpath(dataFolder());
     }
 
-    void cleanup()
-    {
-        setMessageBoxHook({});
-        setShellOpenHook({});
-        setExportPauseHook({});
-    }
+    void cleanup() { mSeam.reset(); }
 
     void pageWindowShowsEveryStep()
     {

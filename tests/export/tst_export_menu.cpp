@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "export/web_site_dialog.h"
 #include "platform/menu_template.h"
+#include "platform/seam.h"
 #include "res/app_templates.h"
 
 #include <QAction>
@@ -48,11 +49,13 @@ struct Window {
 class TestExportMenu : public QObject {
     Q_OBJECT
 
+    ScopedSeam mSeam; // no export waits
+
   private slots:
     void initTestCase()
     {
         fixture::installPictures();
-        setExportPauseHook([](int) {});
+        mSeam.exportPause = [](int) {};
     }
 
     void pageRefusedWithoutName()

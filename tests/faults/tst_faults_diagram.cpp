@@ -8,6 +8,7 @@
 #include "diagram/diagram_window.h"
 #include "platform/data_folder.h"
 #include "platform/message_box.h"
+#include "platform/seam.h"
 
 #include <QtTest>
 
@@ -36,6 +37,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 class TestFaultsDiagram : public QObject {
     Q_OBJECT
 
+    std::optional<ScopedSeam> mSeam; // the message boxes of one test
+
   private slots:
     void initTestCase()
     {
@@ -46,17 +49,18 @@ class TestFaultsDiagram : public QObject {
     void init()
     {
         mBoxes.clear();
-        setMessageBoxHook([this](const MessageBoxRequest &request) {
+        mSeam.emplace();
+        mSeam->messageBox = [this](const MessageBoxRequest &request) {
             mBoxes << request.caption + '|' + request.text;
             return IdOk;
-        });
+        };
         QVERIFY(mHome.isValid());
         qputenv("XDG_DATA_HOME", mHome.path().toUtf8());
         QVERIFY(QDir().mkpath(dataFolder()));
     }
     void cleanup()
     {
-        setMessageBoxHook({});
+        mSeam.reset();
         faults::setMode(dataFolder(), 0755);
         QDir(dataFolder()).removeRecursively();
         QDir::setCurrent(mStart);

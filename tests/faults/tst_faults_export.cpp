@@ -12,6 +12,7 @@
 #include "export/site_writer.h"
 #include "platform/data_folder.h"
 #include "platform/message_box.h"
+#include "platform/seam.h"
 
 #include <QtTest>
 
@@ -65,11 +66,13 @@ qint64 fileSize(const QString &path)
 class TestFaultsExport : public QObject {
     Q_OBJECT
 
+    ScopedSeam mSeam; // no export waits
+
   private slots:
     void initTestCase()
     {
         QVERIFY2(faults::honourFileModes(), "file modes cannot be made to hold here");
-        setExportPauseHook([](int) {});
+        mSeam.exportPause = [](int) {};
         mStart = QDir::currentPath();
         // The two pictures a site copies, as the installation leaves them in the data folder.
         QVERIFY(QDir().mkpath(dataFolder()));
@@ -298,10 +301,11 @@ class TestFaultsExport : public QObject {
         const QByteArray xdg = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         QStringList boxes;
-        setMessageBoxHook([&boxes](const MessageBoxRequest &request) {
+        ScopedSeam seam;
+        seam.messageBox = [&boxes](const MessageBoxRequest &request) {
             boxes << request.text;
             return IdOk;
-        });
+        };
         QTemporaryDir install;
         PageProgress progress;
         const PageResult eva =
@@ -314,7 +318,6 @@ class TestFaultsExport : public QObject {
         const PageResult jan =
             writePage(singleJob(install.path(), "Jan", "", "Novák"), diagramWindowStep(nullptr), progress);
         faults::setMode(dataFolder(), 0755);
-        setMessageBoxHook({});
         qputenv("XDG_DATA_HOME", xdg);
 
         QVERIFY(QFileInfo(jan.pagePath).isFile());

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "platform/reg_file_backend.h"
+#include "platform/seam.h"
 
 #include <QtTest>
 
@@ -58,6 +59,8 @@ void putLe32(QByteArray &bytes, int at, qint32 value)
 class TestFaultsFiles : public QObject {
     Q_OBJECT
 
+    std::optional<ScopedSeam> mSeam; // the message boxes of one test
+
   private slots:
     void initTestCase()
     {
@@ -68,14 +71,15 @@ class TestFaultsFiles : public QObject {
     void init()
     {
         mMessages.clear();
-        setMessageBoxHook([this](const MessageBoxRequest &request) {
+        mSeam.emplace();
+        mSeam->messageBox = [this](const MessageBoxRequest &request) {
             mMessages << request.caption + '|' + request.text;
             return IdOk;
-        });
+        };
     }
     void cleanup()
     {
-        setMessageBoxHook({});
+        mSeam.reset();
         QDir::setCurrent(mStart);
         qputenv("XDG_DATA_HOME", mXdg);
     }

@@ -7,6 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/reg_file_backend.h"
+#include "platform/seam.h"
 #include "platform/shell.h"
 
 #include <QApplication>
@@ -131,32 +132,25 @@ struct Desktop {
     QStringList opened;
     int shellResult = zv::ShellOpened;
     std::vector<int> quits;
+    // Last, so that it ends first: the answers above outlive it.
+    zv::ScopedSeam seam;
 
     Desktop()
     {
-        zv::MessageBoxDialog::setHook([this](const std::string &caption, const std::string &text) {
+        seam.ownMessageBox = [this](const std::string &caption, const std::string &text) {
             ownBoxes.push_back({utf8(caption), utf8(text)});
             return 1;
-        });
-        zv::setMessageBoxHook([this](const zv::MessageBoxRequest &request) {
+        };
+        seam.messageBox = [this](const zv::MessageBoxRequest &request) {
             boxes.push_back(request);
             return boxAnswer;
-        });
-        zv::setShellOpenHook([this](const QString &target) {
+        };
+        seam.shellOpen = [this](const QString &target) {
             opened << target;
             return shellResult;
-        });
-        zv::setQuitHook([this](int code) { quits.push_back(code); });
+        };
+        seam.quit = [this](int code) { quits.push_back(code); };
     }
-    ~Desktop()
-    {
-        zv::MessageBoxDialog::setHook({});
-        zv::setMessageBoxHook({});
-        zv::setShellOpenHook({});
-        zv::setQuitHook({});
-    }
-    Desktop(const Desktop &) = delete;
-    Desktop &operator=(const Desktop &) = delete;
 };
 
 // Types the text key by key, as QTest::keyClicks does, also characters beyond ASCII.

@@ -4,6 +4,7 @@
 #include "core/input_rules.h"
 #include "platform/device_context.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 #include "res/built_in_pictures.h"
 
 #include <QFontMetrics>
@@ -62,7 +63,6 @@ class TestMessageBox : public QObject {
 
   private slots:
     void initTestCase();
-    void cleanup();
     void sizeAndPicture();
     void whitePixelsAreHoles();
     void nonWhiteRegionRuns();
@@ -100,11 +100,6 @@ void TestMessageBox::initTestCase()
             if (!text.contains(QLatin1String("does not support setting window masks")))
                 previousHandler(type, context, text);
         });
-}
-
-void TestMessageBox::cleanup()
-{
-    MessageBoxDialog::setHook({});
 }
 
 void TestMessageBox::sizeAndPicture()
@@ -443,10 +438,11 @@ void TestMessageBox::releaseEndsTheDrag()
 void TestMessageBox::runUsesTheHook()
 {
     std::vector<std::pair<std::string, std::string>> shown;
-    MessageBoxDialog::setHook([&](const std::string &caption, const std::string &text) {
+    zv::ScopedSeam seam;
+    seam.ownMessageBox = [&](const std::string &caption, const std::string &text) {
         shown.emplace_back(caption, text);
         return 0;
-    });
+    };
     MessageBoxDialog::run(std::string(87, ' ') + "Den");
     MessageBoxDialog::run("Text", cp1250("Zorvandel v1.0 - registrační šťourale !"));
     QCOMPARE(shown.size(), std::size_t(2));

@@ -4,6 +4,7 @@
 #include "platform/device_context.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/seam.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -109,6 +110,7 @@ class TestCPicture : public QObject {
     QTemporaryDir mDir;
     QStringList mErrors;
     QList<unsigned> mTypes;
+    std::optional<zv::ScopedSeam> mSeam; // the message boxes of one test
 };
 
 void TestCPicture::init()
@@ -116,16 +118,17 @@ void TestCPicture::init()
     QVERIFY(mDir.isValid());
     mErrors.clear();
     mTypes.clear();
-    zv::setMessageBoxHook([this](const zv::MessageBoxRequest &request) {
+    mSeam.emplace();
+    mSeam->messageBox = [this](const zv::MessageBoxRequest &request) {
         mErrors << request.caption + QLatin1Char('|') + request.text;
         mTypes << request.type;
         return zv::IdOk;
-    });
+    };
 }
 
 void TestCPicture::cleanup()
 {
-    zv::setMessageBoxHook({});
+    mSeam.reset();
 }
 
 QString TestCPicture::write(const QString &name, const QByteArray &bytes)

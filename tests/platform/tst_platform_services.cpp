@@ -4,6 +4,7 @@
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/seam.h"
 #include "platform/shell.h"
 #include "platform/top_level_window.h"
 
@@ -94,12 +95,45 @@ class TestPlatformServices : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup()
+    // ---- the seam a test puts in place of the desktop ----
+
+    void seamLastsForItsScope()
     {
-        setShellOpenHook({});
-        setMessageBoxHook({});
-        setBeepHook({});
-        setDisplayBitsPerPixelOverride(std::nullopt);
+        QVERIFY(!seam().shellOpen);
+        QVERIFY(!seam().displayBitsPerPixel);
+        QStringList outer;
+        QStringList inner;
+        {
+            ScopedSeam desktop;
+            desktop.shellOpen = [&](const QString &target) {
+                outer << target;
+                return 42;
+            };
+            desktop.displayBitsPerPixel = 16;
+            {
+                // Starts as the one in force and changes only what it sets.
+                ScopedSeam nested;
+                QCOMPARE(displayBitsPerPixel(), 16);
+                QCOMPARE(shellOpen(QStringLiteral("mailto:a@example.org")), 42);
+                nested.shellOpen = [&](const QString &target) {
+                    inner << target;
+                    return 33;
+                };
+                nested.displayBitsPerPixel = 8;
+                QCOMPARE(shellOpen(QStringLiteral("mailto:b@example.org")), 33);
+                QCOMPARE(displayBitsPerPixel(), 8);
+            }
+            // The outer one is back.
+            QCOMPARE(displayBitsPerPixel(), 16);
+            QCOMPARE(shellOpen(QStringLiteral("mailto:c@example.org")), 42);
+        }
+        QCOMPARE(outer, (QStringList{QStringLiteral("mailto:a@example.org"),
+                                     QStringLiteral("mailto:c@example.org")}));
+        QCOMPARE(inner, QStringList{QStringLiteral("mailto:b@example.org")});
+        // And then the real desktop, which the offscreen platform does not have.
+        QVERIFY(!seam().shellOpen);
+        QVERIFY(!seam().displayBitsPerPixel);
+        QCOMPARE(shellOpen(QStringLiteral("mailto:d@example.org")), ShellNoAssociation);
     }
 
     // ---- data folder ----
@@ -166,21 +200,23 @@ class TestPlatformServices : public QObject {
     {
         const int real = displayBitsPerPixel();
         QVERIFY(real > 0);
-        setDisplayBitsPerPixelOverride(8);
-        QCOMPARE(displayBitsPerPixel(), 8);
-        QWidget widget;
-        widget.resize(20, 20);
-        QImage image(10, 10, QImage::Format_RGB32);
         {
-            QPixmap pixmap(10, 10);
-            DeviceContext onPixmap(&pixmap);
-            QCOMPARE(onPixmap.bitsPerPixel(), 8); // a bitmap compatible with the display
+            ScopedSeam display;
+            display.displayBitsPerPixel = 8;
+            QCOMPARE(displayBitsPerPixel(), 8);
+            QWidget widget;
+            widget.resize(20, 20);
+            QImage image(10, 10, QImage::Format_RGB32);
+            {
+                QPixmap pixmap(10, 10);
+                DeviceContext onPixmap(&pixmap);
+                QCOMPARE(onPixmap.bitsPerPixel(), 8); // a bitmap compatible with the display
+            }
+            {
+                DeviceContext onImage(&image);
+                QCOMPARE(onImage.bitsPerPixel(), 32); // an image keeps its own format
+            }
         }
-        {
-            DeviceContext onImage(&image);
-            QCOMPARE(onImage.bitsPerPixel(), 32); // an image keeps its own format
-        }
-        setDisplayBitsPerPixelOverride(std::nullopt);
         QCOMPARE(displayBitsPerPixel(), real);
     }
 
@@ -202,10 +238,11 @@ class TestPlatformServices : public QObject {
         QFETCH(int, answer);
         QFETCH(bool, success);
         QStringList asked;
-        setShellOpenHook([&](const QString &target) {
+        ScopedSeam desktop;
+        desktop.shellOpen = [&](const QString &target) {
             asked << target;
             return answer;
-        });
+        };
         const int result = shellOpen(QStringLiteral("mailto:someone@example.org"));
         QCOMPARE(result, answer);
         QCOMPARE(result > 32, success);
@@ -250,16 +287,18 @@ class TestPlatformServices : public QObject {
         QCOMPARE(shellOpen(QStringLiteral("mailto:someone@example.org")), ShellNoAssociation);
     }
 
-    void helpOpensTheDocumentBesideTheProgram()
+    // PREFIX/bin/program opens PREFIX/share/doc/zorvandel/zorvandel.html, wherever PREFIX is.
+    void helpOpensTheInstalledDocument()
     {
         QStringList asked;
-        setShellOpenHook([&](const QString &target) {
+        ScopedSeam desktop;
+        desktop.shellOpen = [&](const QString &target) {
             asked << target;
             return 42;
-        });
+        };
         QCOMPARE(showHelp(), 42);
-        const QString expected =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/tst_platform_services.html");
+        const QString expected = QFileInfo(QCoreApplication::applicationDirPath()).absolutePath() +
+                                 QStringLiteral("/share/doc/zorvandel/zorvandel.html");
         QCOMPARE(helpDocumentPath(), expected);
         QCOMPARE(asked, QStringList{expected});
     }
@@ -267,7 +306,8 @@ class TestPlatformServices : public QObject {
     void beepHook()
     {
         int beeps = 0;
-        setBeepHook([&] { ++beeps; });
+        ScopedSeam desktop;
+        desktop.beep = [&] { ++beeps; };
         beep();
         beep();
         QCOMPARE(beeps, 2);
@@ -356,10 +396,11 @@ class TestPlatformServices : public QObject {
     void messageBoxHookSeesTheRequest()
     {
         QList<MessageBoxRequest> seen;
-        setMessageBoxHook([&](const MessageBoxRequest &r) {
+        ScopedSeam desktop;
+        desktop.messageBox = [&](const MessageBoxRequest &r) {
             seen << r;
             return IdCancel;
-        });
+        };
         QWidget owner;
         QCOMPARE(messageBox(&owner, "Opravdu chcete ukončit program ?", "", mb::OkCancel), IdCancel);
         QCOMPARE(messageBox(nullptr, std::string_view("\x8aipka"), std::string_view("Pozor"),

@@ -2,6 +2,7 @@
 // desktop's own opener is asked only when an association exists, and then really starts the program.
 #include "controls/link_static.h"
 #include "platform/message_box.h"
+#include "platform/seam.h"
 #include "platform/shell.h"
 #include "platform/xdg_associations.h"
 
@@ -93,12 +94,13 @@ class TestShellOpenX11 : public QObject {
     void linkWithNothingToOpenItStaysUnvisited()
     {
         std::vector<MessageBoxRequest> boxes;
-        setMessageBoxHook([&](const MessageBoxRequest &r) {
+        int beeps = 0;
+        ScopedSeam desktop;
+        desktop.messageBox = [&](const MessageBoxRequest &r) {
             boxes.push_back(r);
             return IdOk;
-        });
-        int beeps = 0;
-        setBeepHook([&] { ++beeps; });
+        };
+        desktop.beep = [&] { ++beeps; };
         QWidget window;
         window.resize(200, 100);
         auto *link = new LinkStatic("EMAIL", &window);
@@ -106,8 +108,6 @@ class TestShellOpenX11 : public QObject {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(5, 5));
-        setMessageBoxHook({});
-        setBeepHook({});
         QVERIFY(!link->isVisited());
         QCOMPARE(beeps, 1);
         QCOMPARE(boxes.size(), std::size_t(1));

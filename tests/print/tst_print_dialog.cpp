@@ -1,3 +1,4 @@
+#include "platform/seam.h"
 #include "print/diagram_print_dialog.h"
 
 #include "controls/hover_button.h"
@@ -15,10 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -76,13 +77,6 @@ class TestPrintDialog : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup()
-    {
-        setPrintDialogHook({});
-        setPageEndHook({});
-        setMessageBoxHook({});
-    }
-
     void template159()
     {
         DiagramPrintDialog dialog;
@@ -352,12 +346,13 @@ class TestPrintDialog : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath("diagram.pdf");
         int asked = 0;
-        setPrintDialogHook([&](QPrinter &printer) {
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
             ++asked;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(janNovak());
         dialog.show();
@@ -396,11 +391,12 @@ class TestPrintDialog : public QObject {
         QFETCH(bool, blackAndWhite);
         QTemporaryDir dir;
         const QString path = dir.filePath("diagram.pdf");
-        setPrintDialogHook([&](QPrinter &printer) {
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(everyNumber());
         dialog.show();
@@ -422,11 +418,12 @@ class TestPrintDialog : public QObject {
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("bez jména.pdf");
-        setPrintDialogHook([&](QPrinter &printer) {
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(janNovak());
         dialog.show();
@@ -456,10 +453,11 @@ class TestPrintDialog : public QObject {
         QFETCH(int, id);
         QFETCH(bool, prints);
         int asked = 0;
-        setPrintDialogHook([&](QPrinter &) {
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &) {
             ++asked;
             return false; // the printer's choice cancelled: the dialog stays to be looked at
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(janNovak());
         dialog.show();
@@ -478,10 +476,11 @@ class TestPrintDialog : public QObject {
     void cancellingThePrinterKeepsTheDialog()
     {
         int asked = 0;
-        setPrintDialogHook([&](QPrinter &) {
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &) {
             ++asked;
             return false;
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(janNovak());
         dialog.show();
@@ -519,17 +518,18 @@ class TestPrintDialog : public QObject {
         QFETCH(int, result);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        setPrintDialogHook([&](QPrinter &printer) {
+        QStringList shown;
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(dir.filePath("diagram.pdf"));
             return true;
-        });
-        setPageEndHook([&](int) { return result; });
-        QStringList shown;
-        setMessageBoxHook([&](const MessageBoxRequest &request) {
+        };
+        printing.pageEnd = [&](int) { return result; };
+        printing.messageBox = [&](const MessageBoxRequest &request) {
             shown << request.caption + " | " + request.text;
             return IdOk;
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(janNovak());
         dialog.show();
@@ -545,16 +545,17 @@ class TestPrintDialog : public QObject {
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("chybí/diagram.pdf");
-        setPrintDialogHook([&](QPrinter &printer) {
+        QStringList shown;
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
-        QStringList shown;
-        setMessageBoxHook([&](const MessageBoxRequest &request) {
+        };
+        printing.messageBox = [&](const MessageBoxRequest &request) {
             shown << request.caption + " | " + request.text;
             return IdOk;
-        });
+        };
         DiagramPrintDialog dialog;
         dialog.setDiagram(janNovak());
         dialog.show();

@@ -1,4 +1,5 @@
 #include "diagram/diagram_window.h"
+#include "platform/seam.h"
 #include "print/diagram_print_dialog.h"
 
 #include "controls/hover_button.h"
@@ -52,8 +53,6 @@ class TestPrintFromDiagram : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { setPrintDialogHook({}); }
-
     void theDiagramHandsOverItsData()
     {
         auto *window =
@@ -89,11 +88,12 @@ class TestPrintFromDiagram : public QObject {
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("muzi a zeny.pdf");
-        setPrintDialogHook([&](QPrinter &printer) {
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
             return true;
-        });
+        };
         auto *window =
             new DiagramWindow(cp1250::fromUtf8("Eva  Nováková"), "", DiagramMode::MaleFemale, false, nullptr);
         window->show();
