@@ -148,7 +148,7 @@ void DiagramWindow::runPaintSteps()
         drawDiagram(dc);
     }
 
-    if (!mBitmapWritten && !writeFirstPaintBitmap()) return;
+    if (mBitmapState == BitmapState::NotWritten && !writeFirstPaintBitmap()) return;
     if (mBitmapOnly) postClose();
 }
 
@@ -188,22 +188,14 @@ bool DiagramWindow::writeFirstPaintBitmap()
         // A window on such a display writes nothing, and the paint ends here.
         if (!mBitmapOnly) return false;
         writeLowColourPlaceholder();
-        mBitmapWritten = true;
         return true;
     }
-    mBitmapWritten = true;
-    keepBitmap(captureDiagramBitmap(mSurface, bitsPerPixel));
+    writeBitmap(captureDiagramBitmap(mSurface, bitsPerPixel));
     return true;
 }
 
-void DiagramWindow::keepBitmap(const DibImage &dib)
+void DiagramWindow::writeBitmap(const DibImage &dib)
 {
-    if (mBitmapInMemory) {
-        // Whoever asked for the bytes writes them and reports what fails.
-        mBitmapFile = dib.fileBytes();
-        mBitmapState = mBitmapFile.isEmpty() ? BitmapState::Failed : BitmapState::Written;
-        return;
-    }
     QString path = mBitmapPath;
     if (path.isEmpty()) {
         enterDataFolder(); // made when missing; the path does not depend on it
@@ -223,7 +215,7 @@ void DiagramWindow::writeLowColourPlaceholder()
     const int bitsPerPixel = displayBitsPerPixel();
     auto message = [owner = QPointer<QWidget>(parentWidget())] { tellLowColourDisplay(owner); };
     whenPaintIsOver(message);
-    keepBitmap(lowColourPlaceholder(clientRect().size(), bitsPerPixel));
+    writeBitmap(lowColourPlaceholder(clientRect().size(), bitsPerPixel));
 }
 
 void DiagramWindow::reportWriteFailure(const FileResult &failure)
@@ -381,9 +373,7 @@ DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, Q
         new DiagramWindow(fullName, full ? record.birthDateText() : std::string(), mode, false, owner);
     window->setWindowTitle(toQString(fullName));
     window->show();
-    window->setWindowTitle(
-        toQString(fullName) +
-        QString::fromUtf8(full ? " (úplný diagram jména)" : " (zobrazení sil mužských a ženských čísel)"));
+    window->setWindowTitle(toQString(fullName + ' ' + modeSubtitle(mode)));
     return window;
 }
 

@@ -31,7 +31,6 @@
 #include "platform/dialog_template.h"
 #include "platform/output_file.h"
 
-#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -77,10 +76,6 @@ class DiagramWindow : public TemplateDialog {
     // Where the first paint writes its bitmap: "zvdiagram.bmp" in the data folder unless set here
     // (zorvandel-cli writes the same picture to the file it is given).
     void setBitmapPath(const QString &path) { mBitmapPath = path; }
-    // The first paint keeps the bitmap's file bytes instead of writing them (an export writes them
-    // beside its page).
-    void setBitmapInMemory(bool keep) { mBitmapInMemory = keep; }
-    const QByteArray &bitmapFile() const { return mBitmapFile; }
     // Why the first paint's file could not be written, when bitmapState() is Failed.
     const FileResult &bitmapResult() const { return mBitmapResult; }
 
@@ -121,7 +116,7 @@ class DiagramWindow : public TemplateDialog {
     bool writeFirstPaintBitmap();
     void writeLowColourPlaceholder();
     void reportEmptyDiagram();
-    void keepBitmap(const DibImage &dib);
+    void writeBitmap(const DibImage &dib);
     void reportWriteFailure(const FileResult &failure);
     void saveAs();
     void openPrintDialog();
@@ -134,11 +129,8 @@ class DiagramWindow : public TemplateDialog {
     std::string mBirthDateText;
     DiagramMode mMode;
     bool mBitmapOnly;
-    bool mBitmapWritten = false;
     BitmapState mBitmapState = BitmapState::NotWritten;
     QString mBitmapPath;
-    bool mBitmapInMemory = false;
-    QByteArray mBitmapFile;
     FileResult mBitmapResult;
     DiagramStats mStats;
     DiagramRenderer mRenderer{QSize()};
