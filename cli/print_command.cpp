@@ -158,7 +158,6 @@ int runPrint(const QStringList &arguments)
     options.includeBirthDate = parser.isSet("birth-date");
     options.includeStatistics = parser.isSet("statistics");
     options.blackAndWhite = parser.isSet("black-and-white");
-    options.colourVersion = !options.blackAndWhite;
     options.whiteBackground = parser.isSet("white-background");
 
     if (parser.isSet("png")) return writePng(parser.value("png"), renderPrintedPage(height, data, options));

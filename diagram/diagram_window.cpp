@@ -148,7 +148,7 @@ void DiagramWindow::runPaintSteps()
         drawDiagram(dc);
     }
 
-    if (!mBitmapWritten && !writeFirstPaintBitmap()) return;
+    if (mBitmapState == BitmapState::NotWritten && !writeFirstPaintBitmap()) return;
     if (mBitmapOnly) postClose();
 }
 
@@ -188,7 +188,6 @@ bool DiagramWindow::writeFirstPaintBitmap()
         // A window on such a display writes nothing, and the paint ends here.
         if (!mBitmapOnly) return false;
         writeLowColourPlaceholder();
-        mBitmapWritten = true;
         return true;
     }
     const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
@@ -197,7 +196,6 @@ bool DiagramWindow::writeFirstPaintBitmap()
         enterDataFolder();
         path = QStringLiteral("zvdiagram.bmp");
     }
-    mBitmapWritten = true;
     if (dib.writeBmpFile(path)) {
         mBitmapState = BitmapState::Written;
     } else {
@@ -382,9 +380,7 @@ DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, Q
         new DiagramWindow(fullName, full ? record.birthDateText() : std::string(), mode, false, owner);
     window->setWindowTitle(toQString(fullName));
     window->show();
-    window->setWindowTitle(
-        toQString(fullName) +
-        QString::fromUtf8(full ? " (úplný diagram jména)" : " (zobrazení sil mužských a ženských čísel)"));
+    window->setWindowTitle(toQString(fullName + ' ' + modeSubtitle(mode)));
     return window;
 }
 

@@ -124,7 +124,6 @@ class DiagramWindow : public TemplateDialog {
     std::string mBirthDateText;
     DiagramMode mMode;
     bool mBitmapOnly;
-    bool mBitmapWritten = false;
     BitmapState mBitmapState = BitmapState::NotWritten;
     QString mBitmapPath;
     DiagramStats mStats;

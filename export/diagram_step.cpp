@@ -24,7 +24,6 @@ DiagramStep diagramWindowStep(QWidget *owner)
 {
     return [owner = QPointer<QWidget>(owner)](const std::string &fullName, const std::string &birthDateText) {
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner.data());
-        window->setWindowTitle(toQString(fullName));
         window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
         const DiagramStats stats = window->stats();
         // Painted at once: "zvdiagram.bmp" is in the data folder before the page goes on.

@@ -95,7 +95,6 @@ void DiagramPrintDialog::readOptions()
     mOptions.includeName = checked(IncludeName);
     mOptions.includeBirthDate = checked(IncludeBirthDate);
     mOptions.includeStatistics = checked(IncludeStatistics);
-    mOptions.colourVersion = checked(ColourVersion);
     mOptions.blackAndWhite = checked(BlackAndWhite);
     mOptions.whiteBackground = checked(WhiteBackground);
     mOptions.showPreview = checked(ShowPreview);
@@ -109,7 +108,8 @@ void DiagramPrintDialog::writeOptions()
     set(IncludeName, mOptions.includeName);
     set(IncludeBirthDate, mOptions.includeBirthDate);
     set(IncludeStatistics, mOptions.includeStatistics);
-    set(ColourVersion, mOptions.colourVersion);
+    // The colour version is the other half of the pair: pressed whenever black and white is not.
+    set(ColourVersion, !mOptions.blackAndWhite);
     set(BlackAndWhite, mOptions.blackAndWhite);
     set(WhiteBackground, mOptions.whiteBackground);
     set(ShowPreview, mOptions.showPreview);
@@ -119,8 +119,10 @@ void DiagramPrintDialog::optionClicked(int id)
 {
     readOptions();
     // The two variants are a pair: pressing one lets the other go.
-    if (id == ColourVersion) mOptions.blackAndWhite = !mOptions.blackAndWhite;
-    if (id == BlackAndWhite) mOptions.colourVersion = !mOptions.colourVersion;
+    if (id == ColourVersion) {
+        const auto *colour = control<QAbstractButton>(ColourVersion);
+        mOptions.blackAndWhite = !(colour && colour->isChecked());
+    }
     writeOptions();
     // The page paints opaquely over the dialog: repainting the dialog alone leaves the old page on
     // the screen.
