@@ -196,7 +196,8 @@ void CZorvandelDlg::initDialog()
 {
     // 1-2. The data folder and the background picture.
     enterDataFolder();
-    if (!mBackgroundPicture.loadFile(BackgroundPictureFile)) {
+    if (!mBackgroundPicture.loadPath(dataFolder() + QLatin1Char('/') +
+                                     QLatin1String(BackgroundPictureFile))) {
         showReinstallMessage(this);
         postQuitMessage(0);
     }
