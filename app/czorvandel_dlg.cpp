@@ -18,6 +18,8 @@
 #include "diagram/segment_display.h"
 #include "export/html_page_dialog.h"
 #include "export/web_site_dialog.h"
+#include "finder/name_finder_window.h"
+#include "finder/name_variants_window.h"
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
 #include "platform/menu_template.h"
@@ -685,6 +687,12 @@ void CZorvandelDlg::onCommand(int id)
     case menu_ids::Minimise:
         showMinimized();
         break;
+    case menu_ids::NameFinder:
+        nameFinderWindow();
+        break;
+    case menu_ids::NameVariants:
+        nameVariantsWindow();
+        break;
     case menu_ids::Close:
     case menu_ids::Quit:
         // Posted, as the close box posts it: the menu is gone before the question shows.
@@ -710,6 +718,30 @@ void CZorvandelDlg::nameDiagram()
 {
     if (refuse(Command::NameDiagram)) return;
     openDiagramWindow(mRecord, DiagramMode::Full, this);
+}
+
+void CZorvandelDlg::nameFinderWindow()
+{
+    refreshRecord();
+    auto *finder = new NameFinderWindow(
+        mRecord, [this](const std::string &firstName) { setFieldText(FirstName, firstName); }, owner());
+    finder->create();
+    finder->show();
+}
+
+void CZorvandelDlg::nameVariantsWindow()
+{
+    refreshRecord();
+    auto *variants = new NameVariantsWindow(
+        mRecord,
+        [this](const std::string &first, const std::string &middle, const std::string &surname) {
+            setFieldText(FirstName, first);
+            setFieldText(MiddleName, middle);
+            setFieldText(Surname, surname);
+        },
+        owner());
+    variants->create();
+    variants->show();
 }
 
 void CZorvandelDlg::maleFemaleDiagram()

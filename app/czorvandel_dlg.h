@@ -114,6 +114,8 @@ class CZorvandelDlg : public TemplateDialog {
     // The commands.
     void nameDiagram();
     void maleFemaleDiagram();
+    void nameFinderWindow();
+    void nameVariantsWindow();
     void nameNumberWindow();
     void psycheNumberWindow();
     void destinyNumberWindow();

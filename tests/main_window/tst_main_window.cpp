@@ -1113,6 +1113,7 @@ void TestMainWindow::menusAsDrawn()
         {QStringLiteral("&Zobrazit"),
          {QStringLiteral("&Diagram jména"), QStringLiteral("Diagram &mužských a ženských čísel"),
           QStringLiteral("Číslo &osudu"), QStringLiteral("Číslo &jména"), QStringLiteral("Číslo p&sychiky"),
+          QStringLiteral("-"), QStringLiteral("&Hledání jména..."), QStringLiteral("&Varianty jména..."),
           QStringLiteral("-"), QStringLiteral("&Podrobnosti"), QStringLiteral("-")}},
         {QStringLiteral("&HTML"), {QStringLiteral("&Stránka"), QStringLiteral("&Webová stránka")}},
         {QStringLiteral("&Nápověda"),
