@@ -154,11 +154,6 @@ std::string psycheDateText(const PersonRecord &record)
     return record.dayText + "." + orX(record.monthText) + "." + orX(record.yearText);
 }
 
-std::string destinyDateText(const PersonRecord &record)
-{
-    return orX(record.dayText) + "." + orX(record.monthText) + "." + orX(record.yearText);
-}
-
 std::string destinyTitle(int destinyNumber, const std::string &dateText)
 {
     return cp("Číslo osudu [") + std::to_string(destinyNumber) + cp("] pro osobu narozenou ") + dateText;
@@ -201,7 +196,8 @@ void CZorvandelDlg::initDialog()
 {
     // 1-2. The data folder and the background picture.
     enterDataFolder();
-    if (!mBackgroundPicture.loadFile(BackgroundPictureFile)) {
+    if (!mBackgroundPicture.loadPath(dataFolder() + QLatin1Char('/') +
+                                     QLatin1String(BackgroundPictureFile))) {
         showReinstallMessage(this);
         postQuitMessage(0);
     }
@@ -784,7 +780,7 @@ void CZorvandelDlg::destinyNumberWindow()
     refreshRecord();
     if (refuse(Command::DestinyNumber)) return;
     const int destiny = zv::destinyNumber(mRecord.dayText, mRecord.monthText, mRecord.yearText);
-    const std::string dateText = main_window_texts::destinyDateText(mRecord);
+    const std::string dateText = mRecord.birthDateText();
     markMissingMonthAndYear();
     openDestinyNumberDialog(main_window_texts::destinyTitle(destiny, dateText), destiny,
                             std::to_string(destiny), dateText, owner());

@@ -175,7 +175,7 @@ void DiagramRenderer::drawLabels(DeviceContext &dc)
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextColour(colour(Yellow));
     for (int n = 1; n <= 9; ++n)
-        dc.textOut(3 * mCellSize + 5, 15 * (n - 1), (*mTexts.labels)[std::size_t(n)]);
+        dc.textOut(3 * mCellSize + 5, 15 * (n - 1), Cp1250Text((*mTexts.labels)[std::size_t(n)]));
 }
 
 void DiagramRenderer::drawLink(DeviceContext &dc, const DiagramStats &stats, const DiagramLink &link)
@@ -213,8 +213,8 @@ void DiagramRenderer::drawPanel(DeviceContext &dc, const DiagramStats &stats, in
     dc.setBackgroundMode(BackgroundMode::Transparent);
     dc.setTextColour(colour(Lime));
     dc.selectFont(LabelFont);
-    dc.drawText((*mTexts.keywords)[std::size_t(number)], edges(3 * c, 0, mClient.width(), mClient.height()),
-                dt::Left | dt::Top | dt::WordBreak);
+    dc.drawText(Cp1250Text((*mTexts.keywords)[std::size_t(number)]),
+                edges(3 * c, 0, mClient.width(), mClient.height()), dt::Left | dt::Top | dt::WordBreak);
     dc.selectFont(CountFont);
     dc.setTextColour(colour(CountColour));
     dc.drawText(QString::number(stats.counts[std::size_t(number)]), edges(3 * c, c, 4 * c, 2 * c),

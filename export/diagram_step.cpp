@@ -6,7 +6,6 @@
 #include "platform/display.h"
 #include "platform/qt_text.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 #include <cstdio>
@@ -24,7 +23,6 @@ DiagramStep diagramWindowStep(QWidget *owner)
 {
     return [owner = QPointer<QWidget>(owner)](const std::string &fullName, const std::string &birthDateText) {
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner.data());
-        window->setWindowTitle(toQString(fullName));
         window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
         const DiagramStats stats = window->stats();
         // Painted at once: "zvdiagram.bmp" is in the data folder before the page goes on.
@@ -37,25 +35,24 @@ DiagramStep diagramWindowStep(QWidget *owner)
     };
 }
 
-PictureStep batchDiagramStep()
+DiagramStep batchDiagramStep()
 {
     // One picture for the whole batch, drawn without a window; made at the first name that needs it.
     auto diagram = std::make_shared<std::optional<OffscreenDiagram>>();
-    return [diagram](const std::string &fullName, const std::string &, const QString &pictureFile) {
+    return [diagram](const std::string &fullName, const std::string &) {
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
             std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
-            return counted;
+            return DiagramPicture(counted, false);
         }
         const int bitsPerPixel = displayBitsPerPixel();
         if (bitsPerPixel <= 8) tellLowColourDisplay(nullptr);
         if (!*diagram) diagram->emplace();
-        // The picture goes beside the page at once: a batch does not pass each one through the data
-        // folder, where every person would replace the last one's file.
+        // The picture's bytes go beside the page, which writes them and reports what fails: a batch
+        // does not pass each one through the data folder, where every person would replace the last
+        // one's file.
         const DibImage dib = (*diagram)->bitmap(counted, DiagramMode::Full, bitsPerPixel);
-        if (!dib.writeBmpFile(pictureFile))
-            tellBitmapNotWritten(nullptr, QFileInfo(pictureFile).absoluteFilePath());
-        return counted;
+        return DiagramPicture(counted, dib.fileBytes());
     };
 }
 
