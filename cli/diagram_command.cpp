@@ -8,6 +8,7 @@
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
 #include "diagram/offscreen_diagram.h"
+#include "platform/output_file.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -78,9 +79,10 @@ int runDiagram(const QStringList &arguments)
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
         return ExitOk;
     }
+    // Through the output writer, synced before success; the result names the file and the reason.
     const QString path = QDir::current().absoluteFilePath(parser.value("out"));
-    if (!dib.writeBmpFile(path)) {
-        tellBitmapNotWritten(nullptr, QFileInfo(path).absoluteFilePath());
+    if (const FileResult written = dib.writeBmp(path, true); !written.ok()) {
+        std::fprintf(stderr, "zorvandel-cli diagram: %s\n", qPrintable(fileResultText(written)));
         return ExitWriteFailed;
     }
     return ExitOk;

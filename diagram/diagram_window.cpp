@@ -190,20 +190,24 @@ bool DiagramWindow::writeFirstPaintBitmap()
         writeLowColourPlaceholder();
         return true;
     }
-    const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
+    writeBitmap(captureDiagramBitmap(mSurface, bitsPerPixel));
+    return true;
+}
+
+void DiagramWindow::writeBitmap(const DibImage &dib)
+{
     QString path = mBitmapPath;
     if (path.isEmpty()) {
-        enterDataFolder();
-        path = QStringLiteral("zvdiagram.bmp");
+        enterDataFolder(); // made when missing; the path does not depend on it
+        path = dataFolder() + QStringLiteral("/zvdiagram.bmp");
     }
-    if (dib.writeBmpFile(path)) {
+    mBitmapResult = dib.writeBmp(path, false);
+    if (mBitmapResult.ok()) {
         mBitmapState = BitmapState::Written;
     } else {
         mBitmapState = BitmapState::Failed;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        whenPaintIsOver([this, shown] { reportWriteFailure(shown); });
+        whenPaintIsOver([this, failure = mBitmapResult] { reportWriteFailure(failure); });
     }
-    return true;
 }
 
 void DiagramWindow::writeLowColourPlaceholder()
@@ -211,25 +215,13 @@ void DiagramWindow::writeLowColourPlaceholder()
     const int bitsPerPixel = displayBitsPerPixel();
     auto message = [owner = QPointer<QWidget>(parentWidget())] { tellLowColourDisplay(owner); };
     whenPaintIsOver(message);
-    const DibImage dib = lowColourPlaceholder(clientRect().size(), bitsPerPixel);
-    QString path = mBitmapPath;
-    if (path.isEmpty()) {
-        enterDataFolder();
-        path = QStringLiteral("zvdiagram.bmp");
-    }
-    if (dib.writeBmpFile(path)) {
-        mBitmapState = BitmapState::Written;
-    } else {
-        mBitmapState = BitmapState::Failed;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        whenPaintIsOver([this, shown] { reportWriteFailure(shown); });
-    }
+    writeBitmap(lowColourPlaceholder(clientRect().size(), bitsPerPixel));
 }
 
-void DiagramWindow::reportWriteFailure(const QString &path)
+void DiagramWindow::reportWriteFailure(const FileResult &failure)
 {
     // The owner, not this window, carries the box: a temporary window may close meanwhile.
-    tellBitmapNotWritten(parentWidget(), path);
+    tellBitmapNotWritten(parentWidget(), failure);
 }
 
 void DiagramWindow::reportEmptyDiagram()
@@ -347,9 +339,10 @@ void DiagramWindow::saveAs()
     } else {
         // The picture as the window shows it now.
         const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
-        if (!dib.writeBmpFile(path)) {
+        if (const FileResult written = dib.writeBmp(QFileInfo(path).absoluteFilePath(), true);
+            !written.ok()) {
             // Told, and the window stays, so that another place can be chosen.
-            reportWriteFailure(QFileInfo(path).absoluteFilePath());
+            reportWriteFailure(written);
             return;
         }
     }

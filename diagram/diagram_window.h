@@ -29,6 +29,7 @@
 #include "diagram/model/diagram_stats.h"
 #include "diagram/model/diagram_tables.h"
 #include "platform/dialog_template.h"
+#include "platform/output_file.h"
 
 #include <QColor>
 #include <QImage>
@@ -42,6 +43,7 @@
 namespace zv {
 
 class ColourLabel;
+class DibImage;
 class DeviceContext;
 class PieChartControl;
 struct PersonRecord;
@@ -74,6 +76,8 @@ class DiagramWindow : public TemplateDialog {
     // Where the first paint writes its bitmap: "zvdiagram.bmp" in the data folder unless set here
     // (zorvandel-cli writes the same picture to the file it is given).
     void setBitmapPath(const QString &path) { mBitmapPath = path; }
+    // Why the first paint's file could not be written, when bitmapState() is Failed.
+    const FileResult &bitmapResult() const { return mBitmapResult; }
 
     // The geometry of the last paint, in client coordinates (right = x() + width()).
     int cellSize() const { return mCellSize; }
@@ -112,7 +116,8 @@ class DiagramWindow : public TemplateDialog {
     bool writeFirstPaintBitmap();
     void writeLowColourPlaceholder();
     void reportEmptyDiagram();
-    void reportWriteFailure(const QString &path);
+    void writeBitmap(const DibImage &dib);
+    void reportWriteFailure(const FileResult &failure);
     void saveAs();
     void openPrintDialog();
     void postClose();
@@ -126,6 +131,7 @@ class DiagramWindow : public TemplateDialog {
     bool mBitmapOnly;
     BitmapState mBitmapState = BitmapState::NotWritten;
     QString mBitmapPath;
+    FileResult mBitmapResult;
     DiagramStats mStats;
     DiagramRenderer mRenderer{QSize()};
     int mCellSize = 0;

@@ -1,9 +1,9 @@
 #include "diagram/dib_image.h"
 
 #include "platform/device_context.h"
+#include "platform/output_file.h"
 
 #include <QPainter>
-#include <QSaveFile>
 
 #include <QtEndian>
 
@@ -285,19 +285,16 @@ QByteArray DibImage::fileBytes() const
     return out;
 }
 
+FileResult DibImage::writeBmp(const QString &path, bool sync) const
+{
+    if (isNull()) return FileResult::refusal(path, QStringLiteral("není co zapsat"));
+    if (path.isEmpty()) return FileResult::refusal(path, QStringLiteral("chybí jméno souboru"));
+    return writeFileAt(path, fileBytes(), sync);
+}
+
 bool DibImage::writeBmpFile(const QString &path) const
 {
-    if (isNull() || path.isEmpty()) return false;
-    QSaveFile file(path);
-    // Never straight into the file: a failed write must not leave half a picture under its name.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = fileBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeBmp(path, false).ok();
 }
 
 DibImage captureDiagramBitmap(const QImage &client, int bitsPerPixel)

@@ -3,6 +3,7 @@
 #include "platform/device_context.h"
 #include "platform/dialog_template.h"
 #include "platform/message_box.h"
+#include "platform/output_file.h"
 #include "res/diagram_templates.h"
 
 #include <QGuiApplication>
@@ -50,9 +51,11 @@ void tellLowColourDisplay(QWidget *owner)
                "Malá barevná hloubka", mb::Ok);
 }
 
-void tellBitmapNotWritten(QWidget *owner, const QString &path)
+void tellBitmapNotWritten(QWidget *owner, const FileResult &failure)
 {
-    messageBox(owner, QStringLiteral("Bitmapu diagramu se nepodařilo zapsat do souboru\n%1").arg(path),
+    messageBox(owner,
+               QStringLiteral("Bitmapu diagramu se nepodařilo zapsat do souboru\n%1\n(%2)")
+                   .arg(failure.path, failure.reason),
                QStringLiteral("Nelze uložit"), mb::Ok | mb::IconExclamation);
 }
 

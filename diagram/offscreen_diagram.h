@@ -19,6 +19,8 @@ class QWidget;
 
 namespace zv {
 
+struct FileResult;
+
 class OffscreenDiagram {
   public:
     OffscreenDiagram();
@@ -40,7 +42,7 @@ class OffscreenDiagram {
 
 // The message of a diagram drawn for a display of 8 bits per pixel or fewer, in a box over the owner.
 void tellLowColourDisplay(QWidget *owner);
-// The message of a diagram picture that could not be written into the file (its absolute path).
-void tellBitmapNotWritten(QWidget *owner, const QString &path);
+// The message of a diagram picture that could not be written: the file (its absolute path) and why.
+void tellBitmapNotWritten(QWidget *owner, const FileResult &failure);
 
 } // namespace zv

@@ -6,7 +6,6 @@
 #include "platform/display.h"
 #include "platform/qt_text.h"
 
-#include <QFileInfo>
 #include <QPointer>
 
 #include <cstdio>
@@ -36,25 +35,24 @@ DiagramStep diagramWindowStep(QWidget *owner)
     };
 }
 
-PictureStep batchDiagramStep()
+DiagramStep batchDiagramStep()
 {
     // One picture for the whole batch, drawn without a window; made at the first name that needs it.
     auto diagram = std::make_shared<std::optional<OffscreenDiagram>>();
-    return [diagram](const std::string &fullName, const std::string &, const QString &pictureFile) {
+    return [diagram](const std::string &fullName, const std::string &) {
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
             std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
-            return counted;
+            return DiagramPicture(counted, false);
         }
         const int bitsPerPixel = displayBitsPerPixel();
         if (bitsPerPixel <= 8) tellLowColourDisplay(nullptr);
         if (!*diagram) diagram->emplace();
-        // The picture goes beside the page at once: a batch does not pass each one through the data
-        // folder, where every person would replace the last one's file.
+        // The picture's bytes go beside the page, which writes them and reports what fails: a batch
+        // does not pass each one through the data folder, where every person would replace the last
+        // one's file.
         const DibImage dib = (*diagram)->bitmap(counted, DiagramMode::Full, bitsPerPixel);
-        if (!dib.writeBmpFile(pictureFile))
-            tellBitmapNotWritten(nullptr, QFileInfo(pictureFile).absoluteFilePath());
-        return counted;
+        return DiagramPicture(counted, dib.fileBytes());
     };
 }
 

@@ -3,6 +3,7 @@
 #include "controls/hover_button.h"
 #include "platform/device_context.h"
 #include "platform/message_box.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "print/print_job.h"
 #include "res/print_templates.h"
@@ -165,8 +166,14 @@ void DiagramPrintDialog::accept()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, this)) return;
-    const int result = printDiagramPage(printer, mData, mOptions, mLineColours);
-    if (const char *text = printFailureText(result)) {
+    FileResult fileFailure;
+    const int result = printDiagramPage(printer, mData, mOptions, mLineColours, &fileFailure);
+    if (fileFailure.error == 0 && !fileFailure.ok()) {
+        // A link, FIFO or device in the chosen file's place: named, and nothing was written.
+        messageBox(this,
+                   QStringLiteral("Soubor %1 nelze zapsat: %2.").arg(fileFailure.path, fileFailure.reason),
+                   QString(), mb::Ok);
+    } else if (const char *text = printFailureText(result)) {
         messageBox(this, text, "", mb::Ok);
     } else if (result <= 0 && printer.outputFormat() == QPrinter::PdfFormat &&
                !printer.outputFileName().isEmpty()) {

@@ -110,20 +110,6 @@ Run renderedPage(const QString &page)
     return r;
 }
 
-// Written into the page and the completion ahead of the program: the "find" command and the
-// "--jobs" of "numbers --csv", which are landing at the same time. Empty once they are in.
-const QStringList Announced{"find", "numbers --jobs"};
-
-// What Tab offers, less what is announced but not yet in the program.
-QStringList withoutAnnounced(QStringList offered, const QString &command, const QStringList &known)
-{
-    offered.removeIf([&](const QString &word) {
-        const QString key = command.isEmpty() ? word : command + " " + word;
-        return Announced.contains(key) && !known.contains(word);
-    });
-    return offered;
-}
-
 } // namespace
 
 class TestCliDocumentation : public QObject {
@@ -136,7 +122,7 @@ class TestCliDocumentation : public QObject {
         QVERIFY2(commands.size() >= 6, qPrintable(commands.join(' ')));
         const Run page = renderedPage("zorvandel-cli.1");
         QCOMPARE(page.exitCode, 0);
-        QStringList offered = withoutAnnounced(completion({"zorvandel-cli", ""}), {}, commands);
+        QStringList offered = completion({"zorvandel-cli", ""});
         QStringList expected = commands;
         expected.sort();
         QCOMPARE(offered, expected);
@@ -175,8 +161,7 @@ class TestCliDocumentation : public QObject {
             QVERIFY2(personOption ? page.contains(option) : part.contains(option), qPrintable(option));
         }
         // Tab offers exactly what the program takes.
-        const QStringList offered =
-            withoutAnnounced(completion({"zorvandel-cli", command, "--"}), command, options.values());
+        const QStringList offered = completion({"zorvandel-cli", command, "--"});
         QStringList expected = options.values();
         expected.sort();
         QCOMPARE(offered, expected);
