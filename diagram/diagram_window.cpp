@@ -505,7 +505,9 @@ void DiagramWindow::onCommand(int command)
         postClose();
         break;
     case Print:
-        openPrintDialog();
+        // After the command has returned, as every command that opens a modal window: a screen
+        // reader that pressed "&Tisk" gets its answer at once, not when the dialog closes.
+        QMetaObject::invokeMethod(this, &DiagramWindow::openPrintDialog, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -543,7 +545,7 @@ void DiagramWindow::openPrintDialog()
     data.counts = mStats.counts;
     data.counts[0] = 0;
     data.mode = mMode;
-    DiagramPrintDialog::run(data);
+    DiagramPrintDialog::run(data, this);
 }
 
 DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, QWidget *owner)

@@ -90,8 +90,8 @@ void copyFileOver(const QString &from, const QString &to);
 // The message that stops an export at a file that cannot be written.
 QString fileErrorMessage(const QString &path);
 
-// The pauses that let the progress be seen; tests record them through Seam::exportPause instead of
-// waiting.
+// The pauses that let the progress be seen, painting the windows as the server asks meanwhile; tests
+// record them through Seam::exportPause instead of waiting.
 void exportPause(int milliseconds);
 
 } // namespace zv
