@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QtTest>
+#include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -156,6 +157,15 @@ struct Program {
     Program &operator=(const Program &) = delete;
 };
 
+// Waits until the X server has handled every request this process's windows sent it (their pixels),
+// so that a look at the screen sees what the program has drawn so far.
+void syncOwnRequests()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+}
+
 QImage rgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -237,6 +247,7 @@ void TestWindowManager::pageProgressIsOnTheScreen()
     QPointer<zv::HtmlPageDialog> current;
     seam.shellOpen = [&](const QString &target) {
         opened << target;
+        syncOwnRequests();
         if (current) shownAtEnd = x.pixels(std::uint32_t(current->winId()), current->rect());
         return 42;
     };
@@ -309,6 +320,7 @@ void TestWindowManager::pageProgressIsOnTheScreen()
         }
     } watch;
     watch.seen = [&] {
+        syncOwnRequests();
         // From the first step on; the window's first paint comes with its exposure.
         if (dialog.isVisible() && label->text() != steps.front())
             looks.push_back(lookOf(x.pixels(std::uint32_t(dialog.winId()), dialog.rect())));
@@ -319,6 +331,7 @@ void TestWindowManager::pageProgressIsOnTheScreen()
     std::vector<Look> duringPause;
     QTimer now;
     QObject::connect(&now, &QTimer::timeout, [&] {
+        syncOwnRequests();
         if (dialog.isVisible() && label->text() == steps.back())
             duringPause.push_back(lookOf(x.pixels(std::uint32_t(dialog.winId()), dialog.rect())));
     });
@@ -376,13 +389,20 @@ void TestWindowManager::printDialogBelongsToItsDiagramWindow()
     for (int round = 0; round < 3; ++round) {
         // The dialog runs modally inside the command: looked at and closed from a timer.
         xcb_window_t printId = 0;
-        bool owned = false, above = false;
+        bool owned = false, above = false, asked = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget *print = QApplication::activeModalWidget();
             if (!print || !print->windowTitle().startsWith(QStringLiteral("Tisk diagramu jména"))) return;
             const auto id = xcb_window_t(print->winId());
-            if (x.activeWindow() != id) return; // not yet mapped and given the keyboard
+            if (!x.viewable(id)) return; // not yet mapped
+            if (x.activeWindow() != id) {
+                // A window manager may keep a new window from the keyboard when the user's last key
+                // (here a synthetic one) seems older; the dialog asks for it, as a click on it would.
+                if (!asked) print->activateWindow();
+                asked = true;
+                return;
+            }
             poll.stop();
             printId = id;
             owned = x.transientFor(id) == diagramId;
