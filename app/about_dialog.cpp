@@ -14,7 +14,7 @@ AboutDialog::AboutDialog(QWidget *parent) : TemplateDialog(aboutDialogTemplate()
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     enterDataFolder();
-    if (!mPicture.loadFile("zorvandel splash.bmp")) {
+    if (!mPicture.loadPath(dataFolder() + QStringLiteral("/zorvandel splash.bmp"))) {
         showReinstallMessage(this);
         postQuitMessage(0);
     }

@@ -1,11 +1,13 @@
 #include "app/czorvandel_app.h"
 
 #include "app/czorvandel_dlg.h"
+#include "app/first_start.h"
 #include "app/splash_window.h"
 #include "automation/czorvandel_dlg_auto_proxy.h"
 #include "core/product.h"
 #include "platform/message_box.h"
 #include "platform/qt_text.h"
+#include "platform/shared_files.h"
 #include "platform/top_level_window.h"
 #include "res/app_templates.h"
 #include "res/string_table.h"
@@ -47,6 +49,10 @@ int CZorvandelApp::initInstance(const QStringList &arguments)
     // 2. The application's own key; the program's settings live under their own path.
     QCoreApplication::setOrganizationName(QStringLiteral("Kadlestor"));
 
+    // The installation's part for this user, at the first start of a program installed for everyone:
+    // the pictures and "Umístění instalace" that the steps below read.
+    completeUserInstallation();
+
     // 3. The command line.
     mCommandLine = CommandLineInfo::parse(arguments);
     SplashWindow::enableSplash(mCommandLine.showSplash && mSplashAllowed);
@@ -65,8 +71,9 @@ int CZorvandelApp::initInstance(const QStringList &arguments)
     if (mCommandLine.startedForAutomation()) {
         automation = std::make_unique<AutomationFactory>(QDBusConnection::sessionBus());
         automation->registerRunning();
-    } else {
-        updateActivationFile(QCoreApplication::applicationFilePath());
+    } else if (const QString program = QCoreApplication::applicationFilePath();
+               !sharedActivationFileServes(program, sharedFolder())) {
+        updateActivationFile(program);
     }
 
     // 7. The main window, run modally; the program ends with it.

@@ -18,6 +18,8 @@
 #include "diagram/segment_display.h"
 #include "export/html_page_dialog.h"
 #include "export/web_site_dialog.h"
+#include "finder/name_finder_window.h"
+#include "finder/name_variants_window.h"
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
 #include "platform/menu_template.h"
@@ -152,11 +154,6 @@ std::string psycheDateText(const PersonRecord &record)
     return record.dayText + "." + orX(record.monthText) + "." + orX(record.yearText);
 }
 
-std::string destinyDateText(const PersonRecord &record)
-{
-    return orX(record.dayText) + "." + orX(record.monthText) + "." + orX(record.yearText);
-}
-
 std::string destinyTitle(int destinyNumber, const std::string &dateText)
 {
     return cp("Číslo osudu [") + std::to_string(destinyNumber) + cp("] pro osobu narozenou ") + dateText;
@@ -199,7 +196,8 @@ void CZorvandelDlg::initDialog()
 {
     // 1-2. The data folder and the background picture.
     enterDataFolder();
-    if (!mBackgroundPicture.loadFile(BackgroundPictureFile)) {
+    if (!mBackgroundPicture.loadPath(dataFolder() + QLatin1Char('/') +
+                                     QLatin1String(BackgroundPictureFile))) {
         showReinstallMessage(this);
         postQuitMessage(0);
     }
@@ -685,6 +683,12 @@ void CZorvandelDlg::onCommand(int id)
     case menu_ids::Minimise:
         showMinimized();
         break;
+    case menu_ids::NameFinder:
+        nameFinderWindow();
+        break;
+    case menu_ids::NameVariants:
+        nameVariantsWindow();
+        break;
     case menu_ids::Close:
     case menu_ids::Quit:
         // Posted, as the close box posts it: the menu is gone before the question shows.
@@ -710,6 +714,30 @@ void CZorvandelDlg::nameDiagram()
 {
     if (refuse(Command::NameDiagram)) return;
     openDiagramWindow(mRecord, DiagramMode::Full, this);
+}
+
+void CZorvandelDlg::nameFinderWindow()
+{
+    refreshRecord();
+    auto *finder = new NameFinderWindow(
+        mRecord, [this](const std::string &firstName) { setFieldText(FirstName, firstName); }, owner());
+    finder->create();
+    finder->show();
+}
+
+void CZorvandelDlg::nameVariantsWindow()
+{
+    refreshRecord();
+    auto *variants = new NameVariantsWindow(
+        mRecord,
+        [this](const std::string &first, const std::string &middle, const std::string &surname) {
+            setFieldText(FirstName, first);
+            setFieldText(MiddleName, middle);
+            setFieldText(Surname, surname);
+        },
+        owner());
+    variants->create();
+    variants->show();
 }
 
 void CZorvandelDlg::maleFemaleDiagram()
@@ -752,7 +780,7 @@ void CZorvandelDlg::destinyNumberWindow()
     refreshRecord();
     if (refuse(Command::DestinyNumber)) return;
     const int destiny = zv::destinyNumber(mRecord.dayText, mRecord.monthText, mRecord.yearText);
-    const std::string dateText = main_window_texts::destinyDateText(mRecord);
+    const std::string dateText = mRecord.birthDateText();
     markMissingMonthAndYear();
     openDestinyNumberDialog(main_window_texts::destinyTitle(destiny, dateText), destiny,
                             std::to_string(destiny), dateText, owner());

@@ -114,6 +114,8 @@ class CZorvandelDlg : public TemplateDialog {
     // The commands.
     void nameDiagram();
     void maleFemaleDiagram();
+    void nameFinderWindow();
+    void nameVariantsWindow();
     void nameNumberWindow();
     void psycheNumberWindow();
     void destinyNumberWindow();
@@ -155,8 +157,6 @@ std::string nameNumberTitle(const std::string &fullName, int nameNumber);
 std::string psycheTitle(const std::string &dayText, int psycheNumber);
 // day "." month "." year, each missing part as "X" (the day is always there for this command).
 std::string psycheDateText(const PersonRecord &record);
-// (day or "X") "." (month or "X") "." (year or "X")
-std::string destinyDateText(const PersonRecord &record);
 // "Číslo osudu [t] pro osobu narozenou <date>"
 std::string destinyTitle(int destinyNumber, const std::string &dateText);
 } // namespace main_window_texts

@@ -89,11 +89,11 @@ void MessageBoxDialog::paintEvent(QPaintEvent *)
 
     dc.selectFont(FontSpec{QStringLiteral("Times New Roman"), 15, 700});
     dc.setTextColour(QColor(255, 0, 0));
-    dc.drawText(mCaption, TitleRect, dt::Center | dt::VCenter);
+    dc.drawText(Cp1250Text(mCaption), TitleRect, dt::Center | dt::VCenter);
 
     dc.selectFont(FontSpec{QStringLiteral("Times New Roman"), 20, 400});
     dc.setTextColour(QColor(255, 255, 255));
-    dc.drawText(mText, TextRect, dt::Center | dt::WordBreak);
+    dc.drawText(Cp1250Text(mText), TextRect, dt::Center | dt::WordBreak);
 }
 
 void MessageBoxDialog::mousePressEvent(QMouseEvent *event)

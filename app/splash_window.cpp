@@ -70,7 +70,7 @@ SplashWindow::~SplashWindow()
 void SplashWindow::paintEvent(QPaintEvent *)
 {
     enterDataFolder();
-    if (!mPicture.loadFile("zorvandel splash.bmp")) {
+    if (!mPicture.loadPath(dataFolder() + QStringLiteral("/zorvandel splash.bmp"))) {
         if (mFailed) return;
         mFailed = true;
         // Not from inside the paint: the message runs as soon as the paint is over.

@@ -217,6 +217,22 @@ bool updateActivationFile(const QString &programPath)
     return file.commit();
 }
 
+bool sharedActivationFileServes(const QString &programPath, const QString &sharedFolder)
+{
+    const QByteArray contents = activationFileContents(programPath);
+    if (contents.isEmpty()) return false;
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty()) dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    const QString shared = QDir::cleanPath(sharedFolder);
+    bool listed = false;
+    for (const QString &folder : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        listed = listed || QDir::cleanPath(folder) == shared;
+    if (!listed) return false;
+    QFile file(shared +
+               QStringLiteral("/dbus-1/services/%1.service").arg(QLatin1String(automation::Service)));
+    return file.open(QIODevice::ReadOnly) && file.size() == contents.size() && file.readAll() == contents;
+}
+
 } // namespace zv
 
 #include "czorvandel_dlg_auto_proxy.moc"

@@ -97,5 +97,10 @@ QByteArray activationFileContents(const QString &programPath);
 // Writes the file unless it already says exactly this (then it is not touched); a file for another
 // program path is replaced. True when the file is right afterwards.
 bool updateActivationFile(const QString &programPath);
+// True when the bus finds this program's activation file among the installation's shared files
+// already: sharedFolder/dbus-1/services holds it with exactly these contents and sharedFolder is one of
+// the bus's data folders ($XDG_DATA_DIRS, else /usr/local/share and /usr/share). A program installed
+// for everyone (the package) needs no file of its own in the user's home then.
+bool sharedActivationFileServes(const QString &programPath, const QString &sharedFolder);
 
 } // namespace zv

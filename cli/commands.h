@@ -16,5 +16,6 @@ int runDiagram(const QStringList &arguments);
 int runPage(const QStringList &arguments);
 int runSite(const QStringList &arguments);
 int runPrint(const QStringList &arguments);
+int runFind(const QStringList &arguments);
 
 } // namespace zv::cli

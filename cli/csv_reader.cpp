@@ -78,6 +78,18 @@ bool CsvReader::next(CsvRow &row)
     return true;
 }
 
+void CsvReader::restartAt(std::int64_t line, bool afterCr)
+{
+    mBuffer.clear();
+    mPos = 0;
+    mFinished = false;
+    mAtStart = false;
+    mAfterCr = afterCr;
+    mLine = line;
+    mState = State::BetweenRows;
+    mReplayFrom = std::string::npos;
+}
+
 void CsvReader::startRow()
 {
     mRow.line = mLine;

@@ -51,6 +51,17 @@ class CsvReader {
     // (more may follow a feed) or, after finish(), at the end of the data.
     bool next(CsvRow &row);
 
+    // Reading goes on afresh at a row's start on line line (no byte order mark can come any more);
+    // afterCr: the byte before was a CR, so that an LF now ends no line of its own.
+    void restartAt(std::int64_t line, bool afterCr);
+    // All input fed so far is read, and it ended between rows.
+    bool atRowBoundary() const
+    {
+        return mState == State::BetweenRows && mPos == mBuffer.size() && mReplayFrom == std::string::npos;
+    }
+    std::int64_t line() const { return mLine; }
+    bool afterCr() const { return mAfterCr; }
+
   private:
     enum class State {
         BetweenRows, // before a row: blank lines are passed over

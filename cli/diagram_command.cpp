@@ -1,5 +1,5 @@
-// zorvandel-cli diagram: the picture a diagram window writes at its first paint, drawn by the window
-// itself off-screen, into the file given.
+// zorvandel-cli diagram: the picture a diagram window writes at its first paint, drawn as the window
+// draws it but without a window, into the file given.
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/person_input.h"
@@ -7,13 +7,12 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
-#include "platform/seam.h"
+#include "diagram/offscreen_diagram.h"
+#include "platform/output_file.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
-#include <QPointer>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -65,42 +64,26 @@ int runDiagram(const QStringList &arguments)
         return ExitRefused;
     }
 
-    ScopedSeam display;
-    display.displayBitsPerPixel = depth;
-
-    // "-" is standard output: the window writes its file into a folder of our own, whose bytes then go
-    // out as they are.
-    const bool toStdout = parser.value("out") == QLatin1String("-");
-    QTemporaryDir scratch;
-    if (toStdout && !scratch.isValid()) {
-        std::fprintf(stderr, "zorvandel-cli diagram: dočasnou složku nelze vytvořit (%s).\n",
-                     qPrintable(scratch.errorString()));
-        return ExitWriteFailed;
+    // The picture of a diagram window's first paint on a display of the depth given, drawn without one.
+    const DiagramStats stats = countDiagramLetters(r.fullName());
+    if (stats.total == 0) {
+        std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
+        return ExitRefused;
     }
-    const QString path = toStdout ? scratch.filePath(QStringLiteral("zvdiagram.bmp"))
-                                  : QDir::current().absoluteFilePath(parser.value("out"));
-
-    // The temporary window of the HTML export, on the display of the depth given.
-    QPointer<DiagramWindow> window = new DiagramWindow(
-        r.fullName(), mode == DiagramMode::Full ? r.birthDateText() : std::string(), mode, true, nullptr);
-    window->setBitmapPath(path);
-    window->paintNow();
-    const bool empty = window->stats().total == 0;
-    const DiagramWindow::BitmapState state = window->bitmapState();
-    delete window.data();
-
-    if (empty) return ExitRefused;
-    if (state != DiagramWindow::BitmapState::Written) return ExitWriteFailed;
-    if (toStdout) {
-        QFile written(path);
-        if (!written.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "zorvandel-cli diagram: obrázek nelze přečíst (%s).\n",
-                         qPrintable(written.errorString()));
-            return ExitWriteFailed;
-        }
-        const QByteArray bytes = written.readAll();
+    if (depth <= 8) tellLowColourDisplay(nullptr);
+    const DibImage dib = OffscreenDiagram().bitmap(stats, mode, depth);
+    // "-" is standard output: the file's bytes go out as they are.
+    if (parser.value("out") == QLatin1String("-")) {
+        const QByteArray bytes = dib.fileBytes();
         // A failed write is found and reported when standard output is finished.
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        return ExitOk;
+    }
+    // Through the output writer, synced before success; the result names the file and the reason.
+    const QString path = QDir::current().absoluteFilePath(parser.value("out"));
+    if (const FileResult written = dib.writeBmp(path, true); !written.ok()) {
+        std::fprintf(stderr, "zorvandel-cli diagram: %s\n", qPrintable(fileResultText(written)));
+        return ExitWriteFailed;
     }
     return ExitOk;
 }

@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/window_messages.h"
 
+#include "app/first_start.h"
 #include "platform/seam.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ const std::map<QString, CommandEntry> &commands()
         {"page", {zv::cli::runPage, "HTML stránka osoby jako příkaz „Stránka“"}},
         {"site", {zv::cli::runSite, "webové stránky seznamu osob jako „Vytvoř web“"}},
         {"print", {zv::cli::runPrint, "stránka s diagramem jména do PDF nebo obrázku PNG"}},
+        {"find", {zv::cli::runFind, "křestní jména pro hledané číslo jména (JSON, řádek na jméno)"}},
     };
     return table;
 }
@@ -97,6 +99,9 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::setApplicationName("zorvandel-cli");
     QCoreApplication::setApplicationVersion("1.0");
+    // The commands that use the data folder find there what an installation for everyone leaves
+    // each user at the first start, as the desktop program does.
+    if (drawsWindows(argc, argv)) zv::completeUserInstallation();
     zv::cli::installCzechParserTexts();
 
     return runCommandLine(QCoreApplication::arguments());

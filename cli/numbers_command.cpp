@@ -8,17 +8,23 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
-#include <memory>
+#include <mutex>
+#include <sched.h>
+#include <string_view>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace zv::cli {
 namespace {
-
-constexpr std::size_t ReadChunk = std::size_t(1) << 16;
 
 // The columns of a row: first, middle, surname, day, month, year.
 constexpr std::size_t Columns = 6;
@@ -70,69 +76,393 @@ class Input {
     int mError = 0;
 };
 
-class CsvRun {
+// The lines of rows, written into out: typed at once, refused rows as error objects.
+class RowWriter {
   public:
-    // The row's output line; false when it was refused.
-    bool process(const CsvRow &row)
+    void person(OutputBytes &out, std::int64_t line, const PersonFields &fields)
     {
-        if (!row.error.empty()) return refuse(row, row.error);
-        if (row.fieldCount != Columns)
-            return refuse(row, "Řádek nemá šest sloupců (má jich " + std::to_string(row.fieldCount) + ").");
-        const PersonFields fields{row.fields[0], row.fields[1], row.fields[2],
-                                  row.fields[3], row.fields[4], row.fields[5]};
-        if (!typeAtOnce(fields, mPerson, mRefusal)) return refuse(row, mRefusal);
-        mWriter.write(mOut, mPerson);
-        return true;
+        if (!typeAtOnce(fields, mPerson, mRefusal)) return refuse(out, line, mRefusal);
+        mWriter.write(out, mPerson, &fields);
+    }
+    void refuse(OutputBytes &out, std::int64_t line, std::string_view words)
+    {
+        mWriter.writeError(out, line, words);
+        mRefused = true;
+    }
+    void wrongColumns(OutputBytes &out, std::int64_t line, std::size_t count)
+    {
+        refuse(out, line, "Řádek nemá šest sloupců (má jich " + std::to_string(count) + ").");
+    }
+    // A row read by the CSV reader.
+    void row(OutputBytes &out, const CsvRow &row)
+    {
+        if (!row.error.empty()) return refuse(out, row.line, row.error);
+        if (row.fieldCount != Columns) return wrongColumns(out, row.line, row.fieldCount);
+        person(out, row.line,
+               {row.fields[0], row.fields[1], row.fields[2], row.fields[3], row.fields[4], row.fields[5]});
     }
 
-    StdoutBuffer &out() { return mOut; }
+    // Rows without any quote from a row's start on line firstLine: every line end ends a row, a comma
+    // ends a field, and each field is a view of the bytes. They give what the CSV reader gives.
+    void plainRows(OutputBytes &out, std::string_view data, std::int64_t line, std::size_t maxFieldBytes)
+    {
+        const char *at = data.data();
+        const char *const end = at + data.size();
+        std::string_view fields[Columns];
+        while (at < end) {
+            if (*at == '\n' || *at == '\r') { // a blank line
+                at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+                ++line;
+                continue;
+            }
+            std::size_t count = 0;
+            const char *fieldStart = at;
+            for (;; ++at) {
+                const bool rowEnd = at == end || *at == '\n' || *at == '\r';
+                if (!rowEnd && *at != ',') continue;
+                if (count < Columns)
+                    fields[count] = std::string_view(
+                        fieldStart, std::min(static_cast<std::size_t>(at - fieldStart), maxFieldBytes));
+                ++count;
+                fieldStart = at + 1;
+                if (rowEnd) break;
+            }
+            if (count != Columns)
+                wrongColumns(out, line, count);
+            else
+                person(out, line, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+            if (at < end) at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+            ++line;
+        }
+    }
+
+    bool refused() const { return mRefused; }
 
   private:
-    bool refuse(const CsvRow &row, const std::string &words)
-    {
-        mWriter.writeError(mOut, row.line, words);
-        return false;
-    }
-
-    StdoutBuffer mOut;
     NumbersLineWriter mWriter;
     TypedPerson mPerson;
     std::string mRefusal;
+    bool mRefused = false;
 };
 
-int runCsv(const QString &path)
+// Line ends in data, where each is a CR LF, a bare CR or a bare LF.
+std::int64_t lineEnds(std::string_view data)
 {
-    Input input(path);
-    auto run = std::make_unique<CsvRun>();
-    CsvLimits limits;
-    limits.maxFields = Columns; // more are counted, and refused, but not kept
-    CsvReader reader(limits);
-    CsvRow row;
-    std::unique_ptr<char[]> chunk(new char[ReadChunk]);
-    int status = ExitOk;
-    bool more = true;
-    while (more) {
-        const long got = input.read(chunk.get(), ReadChunk);
-        if (got < 0) {
-            run->out().flush();
-            input.reportError();
-            return ExitWriteFailed;
+    const auto lf = std::count(data.begin(), data.end(), '\n');
+    if (data.find('\r') == std::string_view::npos) return lf;
+    std::int64_t ends = lf;
+    for (std::size_t i = 0; i < data.size(); ++i)
+        if (data[i] == '\r' && (i + 1 == data.size() || data[i + 1] != '\n')) ++ends;
+    return ends;
+}
+
+// A piece of the input and the lines it gives, in the order of the input.
+struct Piece {
+    std::string input; // rows without a quote, still to be read; empty when done
+    std::int64_t firstLine = 0;
+    OutputBytes output;
+    bool refused = false;
+    bool plain = false; // input holds rows for a worker
+    bool done = false;
+};
+
+// Where each piece is made: by the thread that reads (jobs 1), or by workers while the reading
+// thread goes on and a writing thread writes the pieces in their order.
+class PieceRunner {
+  public:
+    explicit PieceRunner(int jobs) : mJobs(jobs)
+    {
+        if (jobs <= 1) {
+            mPieces.resize(1);
+            return;
         }
-        if (got == 0) {
-            reader.finish();
-            more = false;
-        } else {
-            reader.feed({chunk.get(), static_cast<std::size_t>(got)});
+        // A bounded number of pieces in flight keeps memory flat, however long the input.
+        mPieces.resize(static_cast<std::size_t>(2 * jobs + 2));
+        mWorkerWriters.resize(static_cast<std::size_t>(jobs));
+        for (int i = 0; i < jobs; ++i)
+            mThreads.emplace_back([this, i] { work(mWorkerWriters[static_cast<std::size_t>(i)]); });
+        mThreads.emplace_back([this] { writeInOrder(); });
+    }
+    ~PieceRunner() { finish(); }
+    PieceRunner(const PieceRunner &) = delete;
+    PieceRunner &operator=(const PieceRunner &) = delete;
+
+    // The next piece to fill; waits while too many are in flight. Null once the output failed.
+    Piece *take()
+    {
+        if (mJobs <= 1) {
+            if (mWriteError != 0) return nullptr;
+            Piece &piece = mPieces[0];
+            piece.output.clear();
+            piece.input.clear();
+            piece.refused = false;
+            return &piece;
         }
-        while (reader.next(row))
-            if (!run->process(row)) status = ExitRefused;
-        // What a chunk gave goes out before the next is read, so that a pipe sees its rows promptly.
-        if (!run->out().flush()) {
-            reportLostOutput("numbers", run->out().error());
-            return ExitWriteFailed;
+        std::unique_lock lock(mMutex);
+        mFree.wait(lock, [this] { return mFilled - mWritten < mPieces.size() || mWriteError != 0; });
+        if (mWriteError != 0) return nullptr;
+        Piece &piece = mPieces[mFilled % mPieces.size()];
+        piece.output.clear();
+        piece.input.clear();
+        piece.refused = false;
+        piece.done = false;
+        return &piece;
+    }
+
+    // The piece taken last is filled: its plain rows are read and it is written in its turn.
+    void give(Piece &piece, RowWriter &here)
+    {
+        if (mJobs <= 1) {
+            if (piece.plain) here.plainRows(piece.output, piece.input, piece.firstLine, mMaxFieldBytes);
+            mRefused = mRefused || piece.refused || here.refused();
+            write(piece);
+            return;
+        }
+        {
+            std::lock_guard lock(mMutex);
+            piece.done = !piece.plain;
+            if (piece.plain) mQueue.push_back(&piece);
+            ++mFilled;
+        }
+        if (piece.plain)
+            mWork.notify_one();
+        else
+            mReady.notify_one();
+    }
+
+    // Waits until every piece is written; true when the output took all of it.
+    bool finish()
+    {
+        if (!mThreads.empty()) {
+            {
+                std::lock_guard lock(mMutex);
+                mEnded = true;
+            }
+            mWork.notify_all();
+            mReady.notify_all();
+            for (std::thread &thread : mThreads)
+                thread.join();
+            mThreads.clear();
+            for (const RowWriter &writer : mWorkerWriters)
+                mRefused = mRefused || writer.refused();
+        }
+        return mWriteError == 0;
+    }
+
+    bool refused() const { return mRefused; }
+    int writeError() const { return mWriteError; }
+    void setMaxFieldBytes(std::size_t bytes) { mMaxFieldBytes = bytes; }
+
+  private:
+    void work(RowWriter &rows)
+    {
+        std::unique_lock lock(mMutex);
+        for (;;) {
+            mWork.wait(lock, [this] { return !mQueue.empty() || mEnded; });
+            if (mQueue.empty()) return; // ended, and nothing left
+            Piece &piece = *mQueue.front();
+            mQueue.pop_front();
+            lock.unlock();
+            rows.plainRows(piece.output, piece.input, piece.firstLine, mMaxFieldBytes);
+            lock.lock();
+            piece.done = true;
+            mReady.notify_all();
         }
     }
-    return status;
+
+    void writeInOrder()
+    {
+        std::unique_lock lock(mMutex);
+        for (;;) {
+            mReady.wait(lock, [this] {
+                return (mWritten < mFilled && mPieces[mWritten % mPieces.size()].done) ||
+                       (mEnded && mWritten == mFilled);
+            });
+            if (mWritten == mFilled) return;
+            Piece &piece = mPieces[mWritten % mPieces.size()];
+            lock.unlock();
+            mRefused = mRefused || piece.refused; // only this thread writes it until the end
+            write(piece);
+            lock.lock();
+            ++mWritten;
+            mFree.notify_one();
+        }
+    }
+
+    // What a piece gave goes out at once, so that a pipe sees its rows promptly.
+    void write(const Piece &piece)
+    {
+        if (mWriteError != 0) return;
+        const std::string_view bytes = piece.output.view();
+        errno = 0;
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+            mWriteError = errno != 0 ? errno : EIO;
+    }
+
+    int mJobs;
+    std::vector<Piece> mPieces;
+    std::vector<RowWriter> mWorkerWriters;
+    std::vector<std::thread> mThreads;
+    std::size_t mMaxFieldBytes = CsvLimits().maxFieldBytes;
+
+    std::mutex mMutex;
+    std::condition_variable mWork, mReady, mFree;
+    std::size_t mFilled = 0, mWritten = 0;
+    std::deque<Piece *> mQueue; // plain pieces that no worker took yet; their slots wait for them
+    bool mEnded = false;
+    std::atomic<int> mWriteError = 0;
+    bool mRefused = false;
+};
+
+// About the bytes of rows handed to a worker at once, and read at once.
+constexpr std::size_t PieceBytes = std::size_t(1) << 16;
+constexpr std::size_t ReadBytes = std::size_t(1) << 20;
+// A line without a line end yet beyond this goes to the CSV reader, which keeps only what a row keeps.
+constexpr std::size_t LongLine = std::size_t(4) << 20;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+int runCsv(const QString &path, int jobs)
+{
+    Input input(path);
+    CsvLimits limits;
+    limits.maxFields = Columns; // more are counted, and refused, but not kept
+    PieceRunner runner(jobs);
+    runner.setMaxFieldBytes(limits.maxFieldBytes);
+    RowWriter here;           // rows read on this thread
+    CsvReader quoted(limits); // rows with quotes, read in order on this thread
+    bool inQuoted = false;
+
+    std::string pending; // read and not yet handed on, from pendingAt
+    std::size_t pendingAt = 0;
+    std::int64_t line = 1;
+    bool atStart = true;
+    bool afterCr = false; // the last byte handed on was a CR: an LF next ends no line of its own
+    bool atEnd = false;
+    CsvRow row;
+
+    // Hands on what is pending: runs of rows without quotes as plain pieces, the rest through the
+    // CSV reader here, until that stands between rows again.
+    auto handOn = [&]() -> bool {
+        while (pendingAt < pending.size() || (atEnd && inQuoted)) {
+            std::string_view rest = std::string_view(pending).substr(pendingAt);
+            if (!inQuoted) {
+                if (afterCr && rest.front() == '\n') { // the LF of a CR LF handed on before
+                    ++pendingAt;
+                    afterCr = false;
+                    continue;
+                }
+                const std::size_t quote = rest.find('"');
+                const std::string_view free = rest.substr(0, quote);
+                std::size_t cut = free.find_last_of("\r\n");
+                cut = cut == std::string_view::npos ? 0 : cut + 1;
+                if (quote == std::string_view::npos && atEnd) cut = free.size();
+                const bool longLine = cut == 0 && quote == std::string_view::npos && rest.size() > LongLine;
+                if (cut == 0 && quote == std::string_view::npos && !longLine) return true; // more to come
+                if (cut > 0) afterCr = false;
+                for (std::size_t at = 0; at < cut;) {
+                    // Whole lines, about PieceBytes of them (or one longer line), per piece.
+                    std::size_t to = cut;
+                    if (cut - at > PieceBytes) {
+                        to = free.substr(at, PieceBytes).find_last_of("\r\n");
+                        to = to != std::string_view::npos ? at + to + 1
+                                                          : free.find_first_of("\r\n", at + PieceBytes);
+                        to = to == std::string_view::npos ? cut : std::max(to, at + 1);
+                        if (to < cut && free[to - 1] == '\r' && free[to] == '\n') ++to; // CR LF stays whole
+                    }
+                    Piece *piece = runner.take();
+                    if (!piece) return false;
+                    const std::string_view rows = free.substr(at, to - at);
+                    piece->input.assign(rows);
+                    piece->firstLine = line;
+                    piece->plain = true;
+                    line += lineEnds(rows);
+                    runner.give(*piece, here);
+                    at = to;
+                }
+                if (cut > 0) afterCr = free[cut - 1] == '\r';
+                pendingAt += cut;
+                if (quote == std::string_view::npos && !longLine) continue;
+                // A quote in the row that starts here (or a line longer than is kept): the reader takes
+                // over. That row does not start with an LF, so a CR before it is of no account.
+                quoted.restartAt(line, false);
+                afterCr = false;
+                inQuoted = true;
+            }
+            // A line at a time, until the reader stands between rows at the end of what it was fed.
+            Piece *piece = runner.take();
+            if (!piece) return false;
+            piece->plain = false;
+            while (inQuoted) {
+                rest = std::string_view(pending).substr(pendingAt);
+                if (rest.empty() && !atEnd) break;
+                const std::size_t lineEnd = rest.find_first_of("\r\n");
+                const std::size_t feed = lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1;
+                quoted.feed(rest.substr(0, feed));
+                pendingAt += feed;
+                const bool last = atEnd && pendingAt == pending.size();
+                if (last) quoted.finish();
+                while (quoted.next(row))
+                    here.row(piece->output, row);
+                if (last) {
+                    inQuoted = false;
+                } else if (quoted.atRowBoundary()) {
+                    inQuoted = false;
+                    line = quoted.line();
+                    afterCr = quoted.afterCr();
+                }
+            }
+            piece->refused = here.refused();
+            runner.give(*piece, here);
+        }
+        return true;
+    };
+
+    bool readFailed = false;
+    while (!atEnd) {
+        if (pendingAt > 0) {
+            pending.erase(0, pendingAt);
+            pendingAt = 0;
+        }
+        const std::size_t had = pending.size();
+        pending.resize(had + ReadBytes);
+        const long got = input.read(pending.data() + had, ReadBytes);
+        pending.resize(had + static_cast<std::size_t>(std::max(got, 0L)));
+        if (got < 0) {
+            readFailed = true;
+            break;
+        }
+        atEnd = got == 0;
+        if (atStart) {
+            // A byte order mark is left out; one not yet whole waits for more.
+            if (pending.size() < ByteOrderMark.size() && !atEnd &&
+                std::string_view(ByteOrderMark).substr(0, pending.size()) == pending)
+                continue;
+            if (std::string_view(pending).substr(0, ByteOrderMark.size()) == ByteOrderMark)
+                pendingAt = ByteOrderMark.size();
+            atStart = false;
+        }
+        if (!handOn()) break;
+    }
+    if (!runner.finish()) {
+        reportLostOutput("numbers", runner.writeError());
+        return ExitWriteFailed;
+    }
+    if (readFailed) {
+        input.reportError();
+        return ExitWriteFailed;
+    }
+    return runner.refused() || here.refused() ? ExitRefused : ExitOk;
+}
+
+// More threads than this would only wait for each other.
+constexpr int MaxJobs = 256;
+
+int availableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
 }
 
 } // namespace
@@ -147,14 +477,33 @@ int runNumbers(const QStringList &arguments)
                       "Soubor CSV se šesti sloupci (jméno, druhé jméno, příjmení, den, měsíc, rok); "
                       "- čte standardní vstup. Vypíše jeden objekt JSON na řádek.",
                       "soubor"});
+    parser.addOption(
+        {"jobs",
+         "Počet vláken pro --csv (nejvýše " + QString::number(MaxJobs) +
+             "); bez něj tolik, kolik procesorů smí program používat. 1 čte vše v jednom vlákně.",
+         "počet"});
     if (const auto status = parseCommandLine(parser, arguments, "numbers")) return *status;
+    int jobs = availableCores();
+    if (parser.isSet("jobs")) {
+        bool number = false;
+        const int wanted = parser.value("jobs").toInt(&number);
+        if (!number || wanted < 1 || wanted > MaxJobs) {
+            std::fprintf(stderr, "zorvandel-cli numbers: --jobs chce celé číslo od 1 do %d.\n", MaxJobs);
+            return ExitUsage;
+        }
+        if (!parser.isSet("csv")) {
+            std::fprintf(stderr, "zorvandel-cli numbers: --jobs platí jen s --csv.\n");
+            return ExitUsage;
+        }
+        jobs = wanted;
+    }
     if (parser.isSet("csv")) {
         for (const char *option : {"first", "middle", "surname", "day", "month", "year"})
             if (parser.isSet(option)) {
                 std::fprintf(stderr, "zorvandel-cli numbers: --csv a --%s nelze použít spolu.\n", option);
                 return ExitUsage;
             }
-        return runCsv(parser.value("csv"));
+        return runCsv(parser.value("csv"), std::min(jobs, MaxJobs));
     }
 
     // One person is typed into the record field by field, as the main window sees it.

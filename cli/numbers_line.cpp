@@ -6,6 +6,7 @@
 #include "descriptions/description_texts.h"
 #include "diagram/model/diagram_stats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -19,8 +20,32 @@ char *literal(char *out, const char (&text)[N])
     return out + N - 1;
 }
 
+// The decimal texts of 0..999, which nearly every number of a line is.
+struct SmallNumbers {
+    char text[1000][4];
+    unsigned char size[1000];
+    SmallNumbers()
+    {
+        for (int n = 0; n < 1000; ++n) {
+            std::memset(text[n], 0, sizeof text[n]);
+            size[n] = static_cast<unsigned char>(std::to_chars(text[n], text[n] + 4, n).ptr - text[n]);
+        }
+    }
+};
+
+const SmallNumbers &smallNumbers()
+{
+    static const SmallNumbers numbers;
+    return numbers;
+}
+
 char *number(char *out, long long value)
 {
+    if (value >= 0 && value < 1000) {
+        static const SmallNumbers &small = smallNumbers();
+        std::memcpy(out, small.text[value], 4); // the room allows four bytes
+        return out + small.size[value];
+    }
     return std::to_chars(out, out + 24, value).ptr;
 }
 
@@ -83,14 +108,66 @@ std::size_t NumbersLineWriter::roomFor(const TypedPerson &person) const
     return 8 * (texts + 8) + 1024;
 }
 
-char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person)
+namespace {
+
+// A UTF-8 text that JSON takes as it is: no quote, backslash or control character.
+bool plainJson(std::string_view utf8)
+{
+    for (char c : utf8)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+} // namespace
+
+void OutputBytes::grow(std::size_t n)
+{
+    const std::size_t capacity = std::max(mCapacity * 2, mSize + n);
+    std::unique_ptr<char[]> data(new char[capacity]); // left unfilled: every byte is written before use
+    if (mSize > 0) std::memcpy(data.get(), mData.get(), mSize);
+    mData = std::move(data);
+    mCapacity = capacity;
+}
+
+void OutputBytes::append(std::string_view bytes)
+{
+    char *at = room(bytes.size());
+    if (!bytes.empty()) std::memcpy(at, bytes.data(), bytes.size());
+    commit(at + bytes.size());
+}
+
+char *NumbersLineWriter::writeName(char *out, const TypedPerson &person, std::size_t index,
+                                   std::string_view utf8) const
 {
     const PersonRecord &r = person.record;
-    mFullName = r.fullName();
+    const std::string &name = index == 0 ? r.firstName : index == 1 ? r.middleName : r.surname;
+    // A name that came through as itself is its input again, copied where nothing needs escaping.
+    if (!utf8.empty() && person.namesExact[index] && plainJson(utf8)) {
+        std::memcpy(out, utf8.data(), utf8.size());
+        return out + utf8.size();
+    }
+    return writeText(out, name);
+}
+
+char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person, const PersonTexts *source)
+{
+    const PersonRecord &r = person.record;
     out = literal(out, "{\"fullName\":\"");
-    out = writeText(out, mFullName);
+    out = writeName(out, person, 0, source ? source->first : std::string_view());
+    *out++ = ' ';
+    out = writeName(out, person, 1, source ? source->middle : std::string_view());
+    *out++ = ' ';
+    out = writeName(out, person, 2, source ? source->surname : std::string_view());
     out = literal(out, "\",\"birthDateText\":\"");
-    out = writeText(out, r.birthDateText());
+    // As birthDateText() gives it: an empty part is "X".
+    const std::string_view parts[] = {r.dayText, r.monthText, r.yearText};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (i > 0) *out++ = '.';
+        if (parts[i].empty())
+            *out++ = 'X';
+        else
+            out = writeText(out, parts[i]);
+    }
     out = literal(out, "\",\"firstNameSum\":");
     out = number(out, r.firstNameSum);
     out = literal(out, ",\"middleNameSum\":");
@@ -118,7 +195,15 @@ char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person)
     out = literal(out, "\",\"destinyNumber\":\"");
     out = writeText(out, l[Label::DestinyNumber]);
 
-    const DiagramStats stats = countDiagramLetters(mFullName);
+    // The full name's letters counted name by name; its two spaces have no value.
+    DiagramStats stats = countDiagramLetters(r.firstName);
+    for (const std::string *name : {&r.middleName, &r.surname}) {
+        const DiagramStats more = countDiagramLetters(*name);
+        for (std::size_t n = 0; n < stats.counts.size(); ++n)
+            stats.counts[n] += more.counts[n];
+        stats.total += more.total;
+    }
+    stats.counts[0] += 2;
     out = literal(out, "\"},\"counts\":[");
     for (std::size_t n = 0; n < stats.counts.size(); ++n) {
         if (n > 0) *out++ = ',';
@@ -173,14 +258,19 @@ char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person)
     return literal(out, "\"}\n");
 }
 
-void NumbersLineWriter::write(StdoutBuffer &out, const TypedPerson &person)
+void NumbersLineWriter::write(StdoutBuffer &out, const TypedPerson &person, const PersonTexts *source)
 {
     const std::size_t room = roomFor(person);
     if (room > StdoutBuffer::Capacity) {
         out.append(line(person));
         return;
     }
-    out.commit(writeLine(out.room(room), person));
+    out.commit(writeLine(out.room(room), person, source));
+}
+
+void NumbersLineWriter::write(OutputBytes &out, const TypedPerson &person, const PersonTexts *source)
+{
+    out.commit(writeLine(out.room(roomFor(person)), person, source));
 }
 
 std::string NumbersLineWriter::line(const TypedPerson &person)
@@ -198,6 +288,11 @@ std::string NumbersLineWriter::errorLine(std::int64_t line, std::string_view wor
 }
 
 void NumbersLineWriter::writeError(StdoutBuffer &out, std::int64_t line, std::string_view words)
+{
+    out.append(errorLine(line, words));
+}
+
+void NumbersLineWriter::writeError(OutputBytes &out, std::int64_t line, std::string_view words)
 {
     out.append(errorLine(line, words));
 }

@@ -3,7 +3,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/person_input.h"
-#include "cli/window_messages.h"
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
@@ -57,14 +56,11 @@ int runPage(const QStringList &arguments)
         return ExitWriteFailed;
     }
     PageProgress quiet;
-    const int messagesBefore = windowMessagesShown();
     const PageResult result = writePage(job, batchDiagramStep(), quiet);
     if (!result.ok) {
-        std::fprintf(stderr, "zorvandel-cli page: %s\n", qPrintable(fileErrorMessage(result.failedFile)));
+        std::fprintf(stderr, "zorvandel-cli page: %s\n", qPrintable(fileErrorMessage(result.error)));
         return ExitWriteFailed;
     }
-    // The diagram window has said on standard error which picture it could not write.
-    if (windowMessagesShown() != messagesBefore) return ExitWriteFailed;
     std::printf("%s\n", qPrintable(result.pagePath));
     return ExitOk;
 }

@@ -4,50 +4,73 @@
 #include "core/input_rules.h"
 #include "core/reduction.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdio>
 
 namespace zv::cli {
 namespace {
-
-// A date field of the window only takes digits up to its length; the command line can bring anything.
-std::optional<std::string> dateFieldProblem(std::string_view text, std::size_t maxLength, const char *what)
-{
-    for (char c : text)
-        if (c < '0' || c > '9') return std::string(what) + " smí obsahovat jen číslice.";
-    if (text.size() > maxLength)
-        return std::string(what) + " smí mít nejvýše " + std::to_string(maxLength) + " číslice.";
-    return std::nullopt;
-}
 
 std::string words(InputMessage message)
 {
     return cp1250::toUtf8(messageWords(message));
 }
 
-void setDigit(std::string &text, int digit)
+const char *dateWhat(DateField field)
 {
-    text.assign(1, static_cast<char>('0' + digit));
+    switch (field) {
+    case DateField::Day:
+        return "Den narození";
+    case DateField::Month:
+        return "Měsíc narození";
+    case DateField::Year:
+        break;
+    }
+    return "Rok narození";
 }
 
-void setX(std::string &text)
+std::string dateWords(DateField field, DateTextProblem problem)
 {
-    text.assign(1, 'X');
+    const std::string what = dateWhat(field);
+    if (problem == DateTextProblem::NotDigits) return what + " smí obsahovat jen číslice.";
+    const int maxLength = field == DateField::Day     ? MaxDayLength
+                          : field == DateField::Month ? MaxMonthLength
+                                                      : MaxYearLength;
+    return what + " smí mít nejvýše " + std::to_string(maxLength) + " číslice.";
 }
 
-// A value label shows "X" for the value 0.
-void setValueLabel(std::string &label, int value)
+std::string words(const TypingRefusal &refusal)
 {
-    if (value == 0)
-        setX(label);
-    else
-        setDigit(label, value);
+    return refusal.message ? words(*refusal.message) : dateWords(refusal.dateField, refusal.dateProblem);
+}
+
+inline bool isControl(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == '\x7f';
 }
 
 } // namespace
 
+std::optional<std::string> controlCharacterProblem(const PersonFields &f)
+{
+    const std::pair<std::string_view, const char *> names[] = {
+        {f.first, "Křestní jméno"}, {f.middle, "Druhé jméno"}, {f.surname, "Příjmení"}};
+    for (const auto &[utf8, what] : names) {
+        // Bytes below 0x80 stand for themselves in UTF-8: no part of a longer character is one.
+        auto at = utf8.begin();
+        while (at != utf8.end() && !isControl(*at))
+            ++at;
+        if (at == utf8.end()) continue;
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(*at)));
+        return std::string(what) + " nesmí obsahovat řídicí znak (" + code + ").";
+    }
+    return std::nullopt;
+}
+
 TypingResult typePerson(const PersonFields &f)
 {
     TypingResult result;
+    if ((result.refusal = controlCharacterProblem(f))) return result;
     PersonRecord &r = result.person.record;
     LabelTexts &shown = result.person.labels;
 
@@ -63,20 +86,21 @@ TypingResult typePerson(const PersonFields &f)
     for (const auto &[utf8, field] : names)
         if (!utf8.empty() && !apply(nameChanged(r, field, cp1250::fromUtf8(utf8)))) return result;
 
+    // A date edit of the window only takes digits up to its length; the command line can bring anything.
     const struct {
         std::string_view text;
+        DateField field;
         std::size_t maxLength;
-        const char *what;
         FieldUpdate (*changed)(PersonRecord &, std::string_view);
     } dates[] = {
-        {f.day, MaxDayLength, "Den narození", dayChanged},
-        {f.month, MaxMonthLength, "Měsíc narození", monthChanged},
-        {f.year, MaxYearLength, "Rok narození", yearChanged},
+        {f.day, DateField::Day, MaxDayLength, dayChanged},
+        {f.month, DateField::Month, MaxMonthLength, monthChanged},
+        {f.year, DateField::Year, MaxYearLength, yearChanged},
     };
     for (const auto &date : dates) {
         if (date.text.empty()) continue;
-        if (auto problem = dateFieldProblem(date.text, date.maxLength, date.what)) {
-            result.refusal = std::move(problem);
+        if (auto problem = checkDateText(date.text, date.maxLength)) {
+            result.refusal = dateWords(date.field, *problem);
             return result;
         }
         if (!apply(date.changed(r, date.text))) return result;
@@ -86,86 +110,14 @@ TypingResult typePerson(const PersonFields &f)
 
 bool typeAtOnce(const PersonFields &f, TypedPerson &person, std::string &refusal)
 {
-    PersonRecord &r = person.record;
-    std::array<std::string, LabelCount> &label = person.labels.text;
-
-    // A name field that holds text is typed: its sum and value text follow it. An empty one keeps
-    // the record's initial values.
-    const struct {
-        std::string_view utf8;
-        NameField field;
-        std::string &name;
-        int &sum;
-        std::string &valueText;
-        Label label;
-    } names[] = {
-        {f.first, NameField::First, r.firstName, r.firstNameSum, r.firstNameValueText, Label::FirstNameValue},
-        {f.middle, NameField::Middle, r.middleName, r.middleNameSum, r.middleNameValueText,
-         Label::MiddleNameValue},
-        {f.surname, NameField::Surname, r.surname, r.surnameSum, r.surnameValueText, Label::SurnameValue},
-    };
-    bool anyName = false;
-    for (const auto &n : names) {
-        n.name = cp1250::fromUtf8(n.utf8);
-        if (n.name.empty()) {
-            n.sum = 0;
-            setX(n.valueText);
-        } else {
-            if (auto message = checkNameLength(n.field, n.name)) {
-                refusal = words(*message);
-                return false;
-            }
-            anyName = true;
-            n.sum = nameSum(n.name);
-            setDigit(n.valueText, reduceNumber(n.sum));
-        }
-        setValueLabel(label[static_cast<std::size_t>(n.label)], reduceNumber(n.sum));
+    if (auto problem = controlCharacterProblem(f)) {
+        refusal = std::move(*problem);
+        return false;
     }
-    if (anyName)
-        setDigit(r.nameNumberText, nameNumber(r.firstNameSum, r.middleNameSum, r.surnameSum));
-    else
-        setX(r.nameNumberText);
-    label[static_cast<std::size_t>(Label::NameNumber)] = r.nameNumberText;
-
-    const struct {
-        std::string_view text;
-        std::size_t maxLength;
-        const char *what;
-        bool (*inRange)(std::string_view); // none for the year, which has no range
-        InputMessage outOfRange;
-        std::string &stored;
-    } dates[] = {
-        {f.day, MaxDayLength, "Den narození", dayInRange, InputMessage::DayOutOfRange, r.dayText},
-        {f.month, MaxMonthLength, "Měsíc narození", monthInRange, InputMessage::MonthOutOfRange, r.monthText},
-        {f.year, MaxYearLength, "Rok narození", nullptr, {}, r.yearText},
-    };
-    for (const auto &date : dates) {
-        if (!date.text.empty()) {
-            if (auto problem = dateFieldProblem(date.text, date.maxLength, date.what)) {
-                refusal = std::move(*problem);
-                return false;
-            }
-            if (date.inRange && !date.inRange(date.text)) {
-                refusal = words(date.outOfRange);
-                return false;
-            }
-        }
-        date.stored = date.text;
+    if (auto refused = zv::typeAtOnce(person, f)) {
+        refusal = words(*refused);
+        return false;
     }
-
-    if (r.dayText.empty())
-        setX(r.psycheNumberText);
-    else
-        setDigit(r.psycheNumberText, psycheNumber(textToInt(r.dayText)));
-    label[static_cast<std::size_t>(Label::PsycheNumber)] = r.psycheNumberText;
-
-    // Typing a date field makes the destiny number again; "0" shows, and is kept, as "X".
-    const int destiny = destinyNumber(r.dayText, r.monthText, r.yearText);
-    if (destiny == 0)
-        setX(r.destinyNumberText);
-    else
-        setDigit(r.destinyNumberText, destiny);
-    label[static_cast<std::size_t>(Label::DestinyNumber)] = r.destinyNumberText;
     return true;
 }
 

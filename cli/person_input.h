@@ -12,15 +12,8 @@
 namespace zv::cli {
 
 // The six fields in UTF-8 as given; absent options are empty.
-struct PersonFields {
-    std::string_view first, middle, surname, day, month, year;
-};
-
-// A person typed field by field into a fresh record, as the main window would see it.
-struct TypedPerson {
-    PersonRecord record;
-    LabelTexts labels; // what the number labels show after the typing
-};
+using PersonFields = PersonTexts;
+using zv::TypedPerson;
 
 // The typed person, or the words (UTF-8) of the first refusal.
 struct TypingResult {
@@ -29,10 +22,14 @@ struct TypingResult {
 };
 TypingResult typePerson(const PersonFields &fields);
 
-// What typePerson gives, computed from the six texts at once for the batch path: the same rules of the
-// record, without replaying every change. Fills person and returns true, or returns false with the
-// words of the first refusal in refusal. A person given back again is overwritten in place.
+// What typePerson gives, computed from the six texts at once for the batch path (zv::typeAtOnce).
+// Fills person and returns true, or returns false with the words of the first refusal in refusal. A
+// person given back again is overwritten in place.
 bool typeAtOnce(const PersonFields &fields, TypedPerson &person, std::string &refusal);
+
+// The words refusing a name that holds a control character (U+0000-U+001F, U+007F), which no edit
+// of the window can hold, checked for the three names in their order before any other rule.
+std::optional<std::string> controlCharacterProblem(const PersonFields &fields);
 
 void addPersonOptions(QCommandLineParser &parser);
 PersonFields personFields(const QCommandLineParser &parser, std::string (&storage)[6]);

@@ -6,6 +6,7 @@
 #include "core/input_rules.h"
 #include "diagram/diagram_window.h"
 #include "diagram/model/diagram_stats.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "print/print_job.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -51,24 +51,21 @@ int writeStdout(const QByteArray &bytes)
     return ExitOk;
 }
 
+int cannotWrite(const FileResult &failure)
+{
+    std::fprintf(stderr, "zorvandel-cli print: %s\n", qPrintable(fileResultText(failure)));
+    return ExitWriteFailed;
+}
+
 int writePng(const QString &path, const QImage &page)
 {
     if (page.isNull()) return cannotWrite(path, "obrázek té velikosti nelze vytvořit");
-    if (isStdout(path)) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly) || !page.save(&buffer, "PNG"))
-            return cannotWrite(path, nullptr);
-        return writeStdout(bytes);
-    }
-    // Written under a temporary name and renamed once complete: a failed write leaves nothing behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return cannotWrite(path, qPrintable(file.errorString()));
-    if (!page.save(&file, "PNG")) {
-        file.cancelWriting();
-        return cannotWrite(path, nullptr);
-    }
-    if (!file.commit()) return cannotWrite(path, qPrintable(file.errorString()));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !page.save(&buffer, "PNG")) return cannotWrite(path, nullptr);
+    if (isStdout(path)) return writeStdout(bytes);
+    // Replaces an earlier file only once the new one is whole, and syncs before it says so.
+    if (const FileResult written = writeFileAt(path, bytes); !written.ok()) return cannotWrite(written);
     return ExitOk;
 }
 
@@ -84,12 +81,35 @@ int writePdf(const QString &path, const FigureData &data, const PrintOptions &op
     // A4 with margins of 10 points, as Qt's PDF printer has them by default.
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(10, 10, 10, 10), QPageLayout::Point));
-    const int result = printDiagramPage(printer, data, options, LineColourTable(options.blackAndWhite));
+    FileResult failure;
+    const int result =
+        printDiagramPage(printer, data, options, LineColourTable(options.blackAndWhite), &failure);
+    if (result <= 0 && !failure.ok() && !isStdout(path)) return cannotWrite(failure);
     if (result <= 0) return cannotWrite(path, printFailureText(result));
     if (!isStdout(path)) return ExitOk;
     QFile printed(file);
     if (!printed.open(QIODevice::ReadOnly)) return cannotWrite(path, qPrintable(printed.errorString()));
     return writeStdout(printed.readAll());
+}
+
+// The tallest page whose picture stays within 1 GiB of memory, 4 bytes a pixel.
+constexpr qint64 PngMemoryLimit = qint64(1) << 30;
+qint64 pngBytes(int height)
+{
+    const QSize size = FigureParameters::printedPage(height).pageRect.size();
+    return qint64(size.width()) * qint64(size.height()) * 4;
+}
+int tallestPng()
+{
+    int low = 1, high = 1 << 20;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (pngBytes(middle) <= PngMemoryLimit)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 } // namespace
@@ -123,6 +143,14 @@ int runPrint(const QStringList &arguments)
         bool ok = false;
         height = parser.value("height").toInt(&ok);
         if (!ok || height < 1) return usage("--png potřebuje --height s kladným celým číslem.");
+        // Refused before anything is allocated: a taller page would need more than 1 GiB.
+        if (pngBytes(height) > PngMemoryLimit) {
+            std::fprintf(stderr,
+                         "zorvandel-cli print: --height je nejvýše %d: obrázek vyšší stránky by potřeboval "
+                         "víc než 1 GiB paměti.\n",
+                         tallestPng());
+            return ExitUsage;
+        }
     } else if (parser.isSet("height")) {
         return usage("--height patří jen k --png.");
     }
@@ -158,7 +186,6 @@ int runPrint(const QStringList &arguments)
     options.includeBirthDate = parser.isSet("birth-date");
     options.includeStatistics = parser.isSet("statistics");
     options.blackAndWhite = parser.isSet("black-and-white");
-    options.colourVersion = !options.blackAndWhite;
     options.whiteBackground = parser.isSet("white-background");
 
     if (parser.isSet("png")) return writePng(parser.value("png"), renderPrintedPage(height, data, options));

@@ -3,7 +3,6 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
-#include "cli/window_messages.h"
 
 #include "core/cp1250.h"
 #include "core/product.h"
@@ -25,17 +24,11 @@ class QuietSite : public SiteProgress {
     PageResult runPage(const PageJob &job) override
     {
         PageProgress quiet;
-        const int messagesBefore = windowMessagesShown();
-        const PageResult result = writePage(job, mDiagram, quiet);
-        // A diagram window that could not write its picture has said so on standard error.
-        if (windowMessagesShown() != messagesBefore) mIncomplete = true;
-        return result;
+        return writePage(job, mDiagram, quiet);
     }
-    bool incomplete() const { return mIncomplete; }
 
   private:
-    PictureStep mDiagram = batchDiagramStep();
-    bool mIncomplete = false;
+    DiagramStep mDiagram = batchDiagramStep();
 };
 
 // One row's six fields through the checks of "&Přidat ->": its list line, or the words of the
@@ -134,14 +127,14 @@ int runSite(const QStringList &arguments)
     }
     QuietSite progress;
     const SiteResult result = writeSite(folder, lines, product::WebAddress, progress);
-    if (!result.failedIndex.isEmpty()) {
-        std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(result.failedIndex)));
+    if (!result.error.ok()) {
+        std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(result.error)));
         return ExitWriteFailed;
     }
-    for (const QString &page : result.failedPages)
+    for (const FileResult &page : result.pageErrors)
         std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(page)));
     // A site that is not complete is no result to hand on.
-    if (!result.failedPages.empty() || progress.incomplete()) return ExitWriteFailed;
+    if (!result.failedPages.empty()) return ExitWriteFailed;
     std::printf("%s\n", qPrintable(result.indexPath));
     return ExitOk;
 }

@@ -12,11 +12,8 @@ namespace zv::cli {
 
 namespace {
 
-int shown = 0;
-
 void writeLine(const std::string &utf8)
 {
-    ++shown;
     std::fprintf(stderr, "%s\n", utf8.c_str());
 }
 
@@ -33,11 +30,6 @@ void sendWindowMessagesToStderr(Seam &seam)
         writeLine(cp1250::toUtf8(text));
         return 0;
     };
-}
-
-int windowMessagesShown()
-{
-    return shown;
 }
 
 } // namespace zv::cli

@@ -11,9 +11,4 @@ namespace zv::cli {
 // Fills the seam that stands for the desktop while a drawing command runs.
 void sendWindowMessagesToStderr(Seam &seam);
 
-// How many boxes the windows have shown so far. The windows of a page or a site show one only when
-// something went wrong (a diagram picture that could not be written), so a count that grew while a
-// page was written means the page is not complete.
-int windowMessagesShown();
-
 } // namespace zv::cli

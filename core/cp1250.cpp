@@ -40,6 +40,20 @@ constexpr std::array<ReverseEntry, 128> makeReverse()
 
 constexpr std::array<ReverseEntry, 128> Reverse = makeReverse();
 
+// The byte of each code point below U+0800 (the two-byte UTF-8 sequences, where every Czech letter
+// lies); 0 where the code page has none.
+constexpr std::array<unsigned char, 0x800> makeTwoByte()
+{
+    std::array<unsigned char, 0x800> table{};
+    for (int i = 1; i < 0x80; ++i)
+        table[i] = static_cast<unsigned char>(i);
+    for (int i = 0; i < 128; ++i)
+        if (HighHalf[i] < 0x800) table[HighHalf[i]] = static_cast<unsigned char>(0x80 + i);
+    return table;
+}
+
+constexpr std::array<unsigned char, 0x800> TwoByte = makeTwoByte();
+
 void appendUtf8(std::string &out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -66,6 +80,7 @@ char fromCodePoint(char32_t cp)
     if (cp == 0) return '?';
     if (cp < 0x80) return static_cast<char>(cp);
     if (cp > 0xFFFF) return '?';
+    if (cp < 0x800) return TwoByte[cp] != 0 ? static_cast<char>(TwoByte[cp]) : '?';
     std::size_t lo = 0, hi = Reverse.size();
     while (lo < hi) {
         const std::size_t mid = (lo + hi) / 2;
@@ -116,14 +131,32 @@ std::u16string toUnicode(std::string_view text)
 std::string fromUtf8(std::string_view s)
 {
     std::string out;
-    out.reserve(s.size());
+    fromUtf8(s, out);
+    return out;
+}
+
+bool fromUtf8(std::string_view s, std::string &out)
+{
+    out.resize(s.size()); // never more characters than bytes
+    char *const begin = out.data();
+    char *at = begin;
+    bool exact = true;
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n) {
         const auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
-            out += static_cast<char>(b);
+            *at++ = static_cast<char>(b);
             ++i;
+            continue;
+        }
+        // The common case first: a well-formed two-byte sequence.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < n && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            const char32_t cp = (char32_t(b & 0x1F) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
+            const unsigned char byte = TwoByte[cp];
+            *at++ = byte != 0 ? static_cast<char>(byte) : '?';
+            exact = exact && byte != 0;
+            i += 2;
             continue;
         }
         int len = 0;
@@ -151,16 +184,20 @@ std::string fromUtf8(std::string_view s)
                    (cp >= 0xD800 && cp <= 0xDFFF)))
             ok = false;
         if (!ok) {
-            out += '?';
+            *at++ = '?';
+            exact = false;
             ++i; // resynchronise on the next byte
             while (i < n && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80)
                 ++i;
             continue;
         }
-        out += fromCodePoint(cp);
+        const char byte = fromCodePoint(cp);
+        *at++ = byte;
+        exact = exact && byte != '?';
         i += len;
     }
-    return out;
+    out.resize(static_cast<std::size_t>(at - begin));
+    return exact;
 }
 
 std::string toUtf8(std::string_view text)

@@ -17,6 +17,9 @@ std::u16string toUnicode(std::string_view text);
 
 // UTF-8 at the file-name, JSON and terminal boundary. Malformed UTF-8 sequences become '?'.
 std::string fromUtf8(std::string_view utf8);
+// The same into out, which is replaced (its room is kept, for a caller that converts many texts). True
+// when every character came through as itself: well formed and in the code page, none became '?'.
+bool fromUtf8(std::string_view utf8, std::string &out);
 std::string toUtf8(std::string_view text);
 
 } // namespace zv::cp1250

@@ -95,6 +95,14 @@ bool dayInRange(std::string_view dayText)
     return textToInt(dayText) <= MaxDay;
 }
 
+std::optional<DateTextProblem> checkDateText(std::string_view text, std::size_t maxLength)
+{
+    for (char c : text)
+        if (c < '0' || c > '9') return DateTextProblem::NotDigits;
+    if (text.size() > maxLength) return DateTextProblem::TooLong;
+    return std::nullopt;
+}
+
 bool monthInRange(std::string_view monthText)
 {
     return textToInt(monthText) <= MaxMonth;

@@ -43,6 +43,9 @@ InputMessage nameTooLongMessage(NameField field);
 // The message due when a name field reached its limit; the text is then cut to its first 20 bytes.
 std::optional<InputMessage> checkNameLength(NameField field, std::string &text);
 bool dayInRange(std::string_view dayText);
+// The date edits take digits only, at most MaxDayLength, MaxMonthLength or MaxYearLength of them.
+enum class DateTextProblem { NotDigits, TooLong };
+std::optional<DateTextProblem> checkDateText(std::string_view text, std::size_t maxLength);
 bool monthInRange(std::string_view monthText);
 
 // The message with which a command refuses to run, or nothing when it may run.

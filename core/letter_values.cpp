@@ -51,13 +51,8 @@ constexpr std::array<unsigned char, 256> makeValueByByte()
     return value;
 }
 
-constexpr std::array<unsigned char, 256> ValueByByte = makeValueByByte();
-
 } // namespace
 
-int letterValue(char ch)
-{
-    return ValueByByte[static_cast<unsigned char>(ch)];
-}
+const std::array<unsigned char, 256> letterValueByByte = makeValueByByte();
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #include "core/person_record.h"
 
+#include "core/cp1250.h"
 #include "core/reduction.h"
 
 namespace zv {
@@ -27,7 +28,95 @@ void applyDay(PersonRecord &r, FieldUpdate &update)
     updateDestiny(r, update);
 }
 
+void setDigit(std::string &text, int digit)
+{
+    text.assign(1, static_cast<char>('0' + digit));
+}
+
+// A number shows, and is kept, as "X" while it is 0.
+void setNumber(std::string &text, int number)
+{
+    if (number == 0)
+        text.assign(1, 'X');
+    else
+        setDigit(text, number);
+}
+
 } // namespace
+
+std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &f)
+{
+    PersonRecord &r = person.record;
+    std::array<std::string, LabelCount> &label = person.labels.text;
+
+    // A name field that holds text is typed: its sum and value text follow it. An empty one keeps
+    // the record's initial values, and so its value text "X".
+    const struct {
+        std::string_view utf8;
+        NameField field;
+        std::string &name;
+        int &sum;
+        std::string &valueText;
+        Label label;
+    } names[] = {
+        {f.first, NameField::First, r.firstName, r.firstNameSum, r.firstNameValueText, Label::FirstNameValue},
+        {f.middle, NameField::Middle, r.middleName, r.middleNameSum, r.middleNameValueText,
+         Label::MiddleNameValue},
+        {f.surname, NameField::Surname, r.surname, r.surnameSum, r.surnameValueText, Label::SurnameValue},
+    };
+    bool anyName = false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto &n = names[i];
+        person.namesExact[i] = cp1250::fromUtf8(n.utf8, n.name);
+        if (n.name.empty()) {
+            n.sum = 0;
+            n.valueText.assign(1, 'X');
+        } else {
+            if (auto message = checkNameLength(n.field, n.name)) return TypingRefusal{message};
+            anyName = true;
+            n.sum = nameSum(n.name);
+            setDigit(n.valueText, reduceNumber(n.sum));
+        }
+        setNumber(label[static_cast<std::size_t>(n.label)], reduceNumber(n.sum));
+    }
+    if (anyName)
+        setDigit(r.nameNumberText, nameNumber(r.firstNameSum, r.middleNameSum, r.surnameSum));
+    else
+        r.nameNumberText.assign(1, 'X');
+    label[static_cast<std::size_t>(Label::NameNumber)] = r.nameNumberText;
+
+    const struct {
+        std::string_view text;
+        DateField field;
+        std::size_t maxLength;
+        bool (*inRange)(std::string_view); // none for the year, which has no range
+        InputMessage outOfRange;
+        std::string &stored;
+    } dates[] = {
+        {f.day, DateField::Day, MaxDayLength, dayInRange, InputMessage::DayOutOfRange, r.dayText},
+        {f.month, DateField::Month, MaxMonthLength, monthInRange, InputMessage::MonthOutOfRange, r.monthText},
+        {f.year, DateField::Year, MaxYearLength, nullptr, {}, r.yearText},
+    };
+    for (const auto &date : dates) {
+        if (!date.text.empty()) {
+            if (auto problem = checkDateText(date.text, date.maxLength))
+                return TypingRefusal{std::nullopt, date.field, *problem};
+            if (date.inRange && !date.inRange(date.text)) return TypingRefusal{date.outOfRange};
+        }
+        date.stored = date.text;
+    }
+
+    if (r.dayText.empty())
+        r.psycheNumberText.assign(1, 'X');
+    else
+        setDigit(r.psycheNumberText, psycheNumber(textToInt(r.dayText)));
+    label[static_cast<std::size_t>(Label::PsycheNumber)] = r.psycheNumberText;
+
+    // Typing a date field makes the destiny number again; "0" shows, and is kept, as "X".
+    setNumber(r.destinyNumberText, destinyNumber(r.dayText, r.monthText, r.yearText));
+    label[static_cast<std::size_t>(Label::DestinyNumber)] = r.destinyNumberText;
+    return std::nullopt;
+}
 
 std::string PersonRecord::fullName() const
 {

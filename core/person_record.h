@@ -56,6 +56,35 @@ struct FieldUpdate {
     void applyTo(LabelTexts &shown) const;
 };
 
+// A person typed field by field into a fresh record: the record and what the number labels then show.
+struct TypedPerson {
+    PersonRecord record;
+    LabelTexts labels;
+    // Each name's Windows-1250 text holds exactly the characters of its UTF-8 text (typeAtOnce).
+    std::array<bool, 3> namesExact{};
+};
+
+// The six fields as given from outside the window: the names in UTF-8, the dates as typed.
+struct PersonTexts {
+    std::string_view first, middle, surname, day, month, year;
+};
+
+enum class DateField { Day, Month, Year };
+
+// Why a person cannot be typed: a message of the record's rules, or a date text that the date edits
+// could not hold at all.
+struct TypingRefusal {
+    std::optional<InputMessage> message; // set, or else dateProblem of dateField
+    DateField dateField = DateField::Day;
+    DateTextProblem dateProblem = DateTextProblem::NotDigits;
+};
+
+// What typing the fields that hold text into a fresh record one after the other gives (the names
+// first, then day, month and year), computed at once for a batch from the same rules: fills person and
+// returns nothing, or returns the first refusal. A person given back again is overwritten in place,
+// reusing its texts' room.
+std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &texts);
+
 FieldUpdate nameChanged(PersonRecord &record, NameField field, std::string_view text);
 FieldUpdate dayChanged(PersonRecord &record, std::string_view text);
 FieldUpdate monthChanged(PersonRecord &record, std::string_view text);

@@ -40,10 +40,21 @@ int psycheNumber(int day)
 
 int destinyNumber(std::string_view dayText, std::string_view monthText, std::string_view yearText)
 {
-    std::string joined;
-    joined.reserve(dayText.size() + monthText.size() + yearText.size());
-    joined.append(dayText).append(monthText).append(yearText);
-    return reduceNumber(textToInt(joined));
+    // The three texts read as one number; short ones, as the date fields hold, are joined in place.
+    const std::size_t size = dayText.size() + monthText.size() + yearText.size();
+    char small[16];
+    std::string large;
+    char *joined = small;
+    if (size > sizeof small) {
+        large.resize(size);
+        joined = large.data();
+    }
+    char *at = joined;
+    for (std::string_view part : {dayText, monthText, yearText}) {
+        part.copy(at, part.size());
+        at += part.size();
+    }
+    return reduceNumber(textToInt(std::string_view(joined, size)));
 }
 
 int textToInt(std::string_view text)

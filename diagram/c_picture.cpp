@@ -46,11 +46,15 @@ QByteArray formatOf(const QByteArray &bytes)
 
 bool CPicture::loadFile(std::string_view fileName)
 {
+    return loadPath(toQString(fileName));
+}
+
+bool CPicture::loadPath(const QString &path)
+{
     release();
     // Only a regular file is a picture. Opened without waiting, since a FIFO in the picture's place
     // would hold the open until something writes into it; then looked at before anything is read.
-    const int fd = ::open(QFile::encodeName(toQString(fileName)).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat status {};
     QFile file;

@@ -22,6 +22,8 @@ class CPicture {
     // cannot be opened, is no regular file, is empty or holds no picture gives false at once, without
     // a message.
     bool loadFile(std::string_view fileName);
+    // The same for a path as the file system names it (UTF-8), such as a file of the data folder.
+    bool loadPath(const QString &path);
     // Decodes a picture from memory; false when the bytes are not a picture.
     bool loadBuffer(const unsigned char *buffer, std::size_t length);
     // Draws the whole picture stretched over the area (right = area.x() + area.width(), as every

@@ -6,8 +6,9 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "core/person_record.h"
+#include "diagram/diagram_renderer.h"
 #include "diagram/dib_image.h"
-#include "diagram/model/link_ends.h"
+#include "diagram/offscreen_diagram.h"
 #include "diagram/pie_chart_control.h"
 #include "platform/data_folder.h"
 #include "platform/device_context.h"
@@ -36,46 +37,12 @@ namespace zv {
 
 using namespace diagram_ids;
 
-const std::array<QColor, 17> DiagramWindow::Palette = {
-    QColor(0, 255, 0),   QColor(255, 153, 51), QColor(0, 255, 255),  QColor(128, 128, 128),
-    QColor(0, 255, 0),   QColor(255, 0, 0),    QColor(255, 0, 255),  QColor(0, 190, 80),
-    QColor(255, 255, 0), QColor(0, 190, 80),   QColor(255, 153, 51), QColor(70, 70, 70),
-    QColor(0, 0, 255),   QColor(0, 0, 0),      QColor(0, 128, 0),    QColor(0, 0, 128),
-    QColor(0, 128, 128)};
-
 namespace {
-
-const QColor Black(0, 0, 0);
-const QColor Blue(0, 0, 255);
-const QColor Yellow(255, 255, 0);
-const QColor Lime(0, 255, 0);
-const QColor Red(255, 0, 0);
-const QColor GridBackground(70, 70, 70);
-const QColor CountColour(255, 128, 255);
-
-const FontSpec DigitFont{QStringLiteral("Times New Roman"), 70, 400};
-const FontSpec LabelFont{QStringLiteral("Arial"), 14, 400};
-const FontSpec CountFont{QStringLiteral("Times New Roman"), 120, 400};
 
 // Rectangles by their edges, right and bottom just outside, as the drawing is specified.
 QRect edges(int left, int top, int right, int bottom)
 {
     return {left, top, right - left, bottom - top};
-}
-
-QRect shrunk(const QRect &r, int by)
-{
-    return edges(r.x() + by, r.y() + by, r.x() + r.width() - by, r.y() + r.height() - by);
-}
-
-// The arrowhead at P2 of the line from P1: its tip three pixels beyond P2, ten long, ten wide.
-void drawArrowHead(DeviceContext &dc, QPoint p1, QPoint p2)
-{
-    ArrowHead head;
-    // Rings so large that both ends of a link meet leave no direction to point in.
-    if (!arrowHead({p1.x(), p1.y()}, {p2.x(), p2.y()}, 3, 10, 5, head)) return;
-    auto point = [](LinkPoint p) { return QPoint(p.x, p.y); };
-    dc.polygon({point(head.tip), point(head.wing1), point(head.base), point(head.wing2), point(head.tip)});
 }
 
 } // namespace
@@ -127,29 +94,6 @@ void DiagramWindow::paintNow()
     update();
 }
 
-QColor DiagramWindow::colour(QColor plain) const
-{
-    if (!mLowColour) return plain;
-    // A palette-relative colour: the nearest of the window's own colours.
-    QColor best = Palette.front();
-    int bestDistance = std::numeric_limits<int>::max();
-    for (const QColor &entry : Palette) {
-        const int dr = entry.red() - plain.red(), dg = entry.green() - plain.green(),
-                  db = entry.blue() - plain.blue();
-        const int distance = dr * dr + dg * dg + db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = entry;
-        }
-    }
-    return best;
-}
-
-QColor DiagramWindow::colour(Rgb rgb) const
-{
-    return colour(QColor(rgb.red, rgb.green, rgb.blue));
-}
-
 void DiagramWindow::whenPaintIsOver(std::function<void()> action)
 {
     // A modal box cannot run inside a paint event; it follows straight after it.
@@ -185,12 +129,12 @@ void DiagramWindow::runPaintSteps()
                             QColor(c.textColour.red, c.textColour.green, c.textColour.blue), angles[n]);
     }
 
-    const int c = clientRect().height() / 3;
+    mRenderer = DiagramRenderer(clientRect().size());
+    mRenderer.setLowColour(mLowColour);
+    const int c = mRenderer.cellSize();
     mCellSize = c;
-    for (int n = 1; n <= 9; ++n) {
-        const GridCell cell = cellOf(n);
-        mCellRect[n] = QRect(cell.column * c, cell.row * c, c, c);
-    }
+    for (int n = 1; n <= 9; ++n)
+        mCellRect[n] = mRenderer.cellRect(n);
     // The side panel reaches to the outer size of the window; it is only a place for the mouse.
     mCellRect[0] = edges(3 * c, 0, frameGeometry().width(), frameGeometry().height());
     fitSurfaces();
@@ -204,7 +148,7 @@ void DiagramWindow::runPaintSteps()
         drawDiagram(dc);
     }
 
-    if (!mBitmapWritten && !writeFirstPaintBitmap()) return;
+    if (mBitmapState == BitmapState::NotWritten && !writeFirstPaintBitmap()) return;
     if (mBitmapOnly) postClose();
 }
 
@@ -231,100 +175,10 @@ void DiagramWindow::fitSurfaces()
 
 void DiagramWindow::drawDiagram(DeviceContext &dc)
 {
-    const int w = clientRect().width();
-    const int h = clientRect().height();
-    const int c = mCellSize;
-    mOuterRingRect.fill(QRect());
-    dc.fillRect(QRect(0, 0, 3 * c, 3 * c), colour(GridBackground));
-    {
-        auto step = dc.scope();
-        dc.selectPen(Pen::solid(5, colour(Black)));
-        const QPoint lines[8][2] = {{{0, 0}, {0, 3 * c}},         {{0, 0}, {3 * c, 0}},
-                                    {{0, c}, {3 * c, c}},         {{0, 2 * c}, {3 * c, 2 * c}},
-                                    {{3 * c, 0}, {3 * c, 3 * c}}, {{0, 3 * c}, {3 * c, 3 * c}},
-                                    {{c, 0}, {c, 3 * c}},         {{2 * c, 0}, {2 * c, 3 * c}}};
-        for (const auto &line : lines) {
-            dc.moveTo(line[0]);
-            dc.lineTo(line[1]);
-        }
-    }
-    {
-        // Opaque on the default white: each digit stands on a white box the size of its text.
-        auto step = dc.scope();
-        dc.selectFont(DigitFont);
-        for (int n : DrawingOrder) {
-            dc.setTextColour(colour(NumberColours[n].colour));
-            dc.drawText(QString::number(n), mCellRect[n], dt::Center | dt::VCenter | dt::SingleLine);
-        }
-    }
-    {
-        auto step = dc.scope();
-        dc.selectBrush(Brush::solid(colour(Blue)));
-        dc.rectangle(3 * c, 0, w, h);
-    }
-    drawLabels(dc);
-    {
-        auto step = dc.scope();
-        dc.selectBrush(Brush::hollowBrush());
-        for (int n = 1; n <= 9; ++n) {
-            const int count = mStats.counts[n];
-            if (count <= 0) continue;
-            auto ring = [&](int shrink) {
-                const QRect r = shrunk(mCellRect[n], shrink);
-                dc.ellipse(r);
-                mOuterRingRect[n] = shrunk(r, -4);
-            };
-            if (count <= 9) {
-                dc.selectPen(Pen::solid(2, colour(Blue)));
-                for (int j = 1; j <= count; ++j)
-                    ring(45 - 4 * j);
-            } else {
-                const Rings rings = ringsOf(count);
-                dc.selectPen(Pen::solid(3, colour(Red)));
-                for (int k = 1; k <= rings.tens; ++k)
-                    ring(45 - 4 * k);
-                dc.selectPen(Pen::solid(2, colour(Blue)));
-                for (int j = 1; j <= rings.units; ++j)
-                    ring(44 - 4 * (rings.tens + j));
-            }
-        }
-    }
+    mRenderer.drawDiagram(dc, mStats, mMode);
+    for (int n = 0; n <= 9; ++n)
+        mOuterRingRect[n] = mRenderer.outerRingRect(n);
     mShownNumber = 0;
-    // The labels left the background transparent: the gaps of the dotted links show what lies below.
-    dc.setBackgroundMode(BackgroundMode::Transparent);
-    for (const DiagramLink &link : DiagramLinkTable)
-        if (linkVisible(mStats, mMode, link)) drawLink(dc, link);
-}
-
-void DiagramWindow::drawLabels(DeviceContext &dc)
-{
-    auto step = dc.scope();
-    dc.selectFont(LabelFont);
-    dc.setBackgroundMode(BackgroundMode::Transparent);
-    dc.setTextColour(colour(Yellow));
-    for (int n = 1; n <= 9; ++n)
-        dc.textOut(3 * mCellSize + 5, 15 * (n - 1), numberLabels()[n]);
-}
-
-void DiagramWindow::drawLink(DeviceContext &dc, const DiagramLink &link)
-{
-    const QRect &ringA = mOuterRingRect[link.a];
-    const QRect &ringB = mOuterRingRect[link.b];
-    const LinkEnds line = linkEnds({ringA.x(), ringA.y(), ringA.width(), ringA.height()},
-                                   {ringB.x(), ringB.y(), ringB.width(), ringB.height()});
-    const QPoint s(line.start.x, line.start.y);
-    const QPoint e(line.end.x, line.end.y);
-    const QColor linkColour = colour(link.colour);
-    auto step = dc.scope();
-    dc.selectPen(link.dotted() ? Pen::dotted(linkColour) : Pen::insideFrame(2, linkColour));
-    dc.moveTo(s);
-    dc.lineTo(e);
-
-    const ArrowEnds ends = arrowEnds(mStats, link);
-    dc.selectPen(Pen::solid(1, linkColour));
-    dc.selectBrush(Brush::solid(linkColour));
-    if (ends.atB) drawArrowHead(dc, s, e);
-    if (ends.atA) drawArrowHead(dc, e, s);
 }
 
 bool DiagramWindow::writeFirstPaintBitmap()
@@ -334,58 +188,40 @@ bool DiagramWindow::writeFirstPaintBitmap()
         // A window on such a display writes nothing, and the paint ends here.
         if (!mBitmapOnly) return false;
         writeLowColourPlaceholder();
-        mBitmapWritten = true;
         return true;
     }
-    const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
+    writeBitmap(captureDiagramBitmap(mSurface, bitsPerPixel));
+    return true;
+}
+
+void DiagramWindow::writeBitmap(const DibImage &dib)
+{
     QString path = mBitmapPath;
     if (path.isEmpty()) {
-        enterDataFolder();
-        path = QStringLiteral("zvdiagram.bmp");
+        enterDataFolder(); // made when missing; the path does not depend on it
+        path = dataFolder() + QStringLiteral("/zvdiagram.bmp");
     }
-    mBitmapWritten = true;
-    if (dib.writeBmpFile(path)) {
+    mBitmapResult = dib.writeBmp(path, false);
+    if (mBitmapResult.ok()) {
         mBitmapState = BitmapState::Written;
     } else {
         mBitmapState = BitmapState::Failed;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        whenPaintIsOver([this, shown] { reportWriteFailure(shown); });
+        whenPaintIsOver([this, failure = mBitmapResult] { reportWriteFailure(failure); });
     }
-    return true;
 }
 
 void DiagramWindow::writeLowColourPlaceholder()
 {
     const int bitsPerPixel = displayBitsPerPixel();
-    auto message = [owner = QPointer<QWidget>(parentWidget())] {
-        messageBox(owner,
-                   "Máte nastaveno prostředí na zobrazování 256 barev. Diagramy jména nebudou v HTML "
-                   "stránce zobrazeny. Přepněte se radši do vícebarevného prostředí, můžete-li. V "
-                   "některé z dalších verzí programu už tento nedostatek zřejmě nebude.",
-                   "Malá barevná hloubka", mb::Ok);
-    };
+    auto message = [owner = QPointer<QWidget>(parentWidget())] { tellLowColourDisplay(owner); };
     whenPaintIsOver(message);
-    const DibImage dib = lowColourPlaceholder(clientRect().size(), bitsPerPixel);
-    QString path = mBitmapPath;
-    if (path.isEmpty()) {
-        enterDataFolder();
-        path = QStringLiteral("zvdiagram.bmp");
-    }
-    if (dib.writeBmpFile(path)) {
-        mBitmapState = BitmapState::Written;
-    } else {
-        mBitmapState = BitmapState::Failed;
-        const QString shown = QFileInfo(path).absoluteFilePath();
-        whenPaintIsOver([this, shown] { reportWriteFailure(shown); });
-    }
+    writeBitmap(lowColourPlaceholder(clientRect().size(), bitsPerPixel));
 }
 
-void DiagramWindow::reportWriteFailure(const QString &path)
+void DiagramWindow::reportWriteFailure(const FileResult &failure)
 {
     // The owner, not this window, carries the box: a temporary window may close meanwhile.
-    messageBox(parentWidget(),
-               QStringLiteral("Bitmapu diagramu se nepodařilo zapsat do souboru\n%1").arg(path),
-               QStringLiteral("Nelze uložit"), mb::Ok | mb::IconExclamation);
+    tellBitmapNotWritten(parentWidget(), failure);
 }
 
 void DiagramWindow::reportEmptyDiagram()
@@ -420,43 +256,21 @@ void DiagramWindow::hover(QPoint p)
 {
     for (int i = 0; i <= 9; ++i)
         if (mCellRect[i].contains(p)) mHoveredNumber = i;
-    const int c = mCellSize;
-    const QRect panel = edges(3 * c, 0, clientRect().width(), clientRect().height() * 2 / 3);
+    const QRect panel = mRenderer.panelRect();
     int show = -1;
     if (mCellRect[0].contains(p) && mShownNumber != mHoveredNumber) show = 0;
     if (mCellRect[mHoveredNumber].contains(p) && mShownNumber != mHoveredNumber) show = mHoveredNumber;
     if (show < 0) return;
     {
         DeviceContext dc(&mSurface);
-        drawPanel(dc, panel, show);
+        mRenderer.drawPanel(dc, mStats, show);
     }
     if (!mDisplay.isNull()) {
         DeviceContext dc(&mDisplay);
-        drawPanel(dc, panel, show);
+        mRenderer.drawPanel(dc, mStats, show);
     }
     mShownNumber = show;
     showPanel(panel);
-}
-
-void DiagramWindow::drawPanel(DeviceContext &dc, const QRect &panel, int number)
-{
-    dc.selectPen(Pen::null());
-    dc.selectBrush(Brush::solid(colour(Blue)));
-    dc.rectangle(panel);
-    if (number == 0) {
-        drawLabels(dc);
-        return;
-    }
-    const int c = mCellSize;
-    dc.setBackgroundMode(BackgroundMode::Transparent);
-    dc.setTextColour(colour(Lime));
-    dc.selectFont(LabelFont);
-    dc.drawText(numberKeywords()[number], edges(3 * c, 0, clientRect().width(), clientRect().height()),
-                dt::Left | dt::Top | dt::WordBreak);
-    dc.selectFont(CountFont);
-    dc.setTextColour(colour(CountColour));
-    dc.drawText(QString::number(mStats.counts[number]), edges(3 * c, c, 4 * c, 2 * c),
-                dt::Center | dt::VCenter | dt::SingleLine);
 }
 
 void DiagramWindow::showPanel(const QRect &panel)
@@ -527,9 +341,10 @@ void DiagramWindow::saveAs()
     } else {
         // The picture as the window shows it now.
         const DibImage dib = captureDiagramBitmap(mSurface, bitsPerPixel);
-        if (!dib.writeBmpFile(path)) {
+        if (const FileResult written = dib.writeBmp(QFileInfo(path).absoluteFilePath(), true);
+            !written.ok()) {
             // Told, and the window stays, so that another place can be chosen.
-            reportWriteFailure(QFileInfo(path).absoluteFilePath());
+            reportWriteFailure(written);
             return;
         }
     }
@@ -539,13 +354,13 @@ void DiagramWindow::saveAs()
 void DiagramWindow::openPrintDialog()
 {
     // The print dialog takes copies: counts[1..9], the mode, the full name and the birth date.
-    FigureData data;
-    data.fullName = mFullName;
-    data.birthDateText = mBirthDateText;
-    data.counts = mStats.counts;
-    data.counts[0] = 0;
-    data.mode = mMode;
-    DiagramPrintDialog::run(data, this);
+    FigureData figure;
+    figure.fullName = mFullName;
+    figure.birthDateText = mBirthDateText;
+    figure.counts = mStats.counts;
+    figure.counts[0] = 0;
+    figure.mode = mMode;
+    DiagramPrintDialog::run(figure, this);
 }
 
 DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, QWidget *owner)
@@ -560,9 +375,7 @@ DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, Q
         new DiagramWindow(fullName, full ? record.birthDateText() : std::string(), mode, false, owner);
     window->setWindowTitle(toQString(fullName));
     window->show();
-    window->setWindowTitle(
-        toQString(fullName) +
-        QString::fromUtf8(full ? " (úplný diagram jména)" : " (zobrazení sil mužských a ženských čísel)"));
+    window->setWindowTitle(toQString(fullName + ' ' + modeSubtitle(mode)));
     return window;
 }
 

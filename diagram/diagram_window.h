@@ -25,9 +25,11 @@
 // the empty-diagram message and closes it. A file that cannot be written is told in a box that names it
 // and leaves bitmapState() Failed; the data folder may then still hold an older window's picture, so look
 // at the state before copying the file.
+#include "diagram/diagram_renderer.h"
 #include "diagram/model/diagram_stats.h"
 #include "diagram/model/diagram_tables.h"
 #include "platform/dialog_template.h"
+#include "platform/output_file.h"
 
 #include <QColor>
 #include <QImage>
@@ -41,6 +43,7 @@
 namespace zv {
 
 class ColourLabel;
+class DibImage;
 class DeviceContext;
 class PieChartControl;
 struct PersonRecord;
@@ -73,6 +76,8 @@ class DiagramWindow : public TemplateDialog {
     // Where the first paint writes its bitmap: "zvdiagram.bmp" in the data folder unless set here
     // (zorvandel-cli writes the same picture to the file it is given).
     void setBitmapPath(const QString &path) { mBitmapPath = path; }
+    // Why the first paint's file could not be written, when bitmapState() is Failed.
+    const FileResult &bitmapResult() const { return mBitmapResult; }
 
     // The geometry of the last paint, in client coordinates (right = x() + width()).
     int cellSize() const { return mCellSize; }
@@ -91,7 +96,7 @@ class DiagramWindow : public TemplateDialog {
     ColourLabel *pieCaption() const { return mPieCaption; }
 
     // The colours a display of 8 bits per pixel or fewer shows the diagram in.
-    static const std::array<QColor, 17> Palette;
+    static inline const std::array<QColor, 17> &Palette = DiagramRenderer::Palette;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
@@ -106,33 +111,29 @@ class DiagramWindow : public TemplateDialog {
     // Sizes the pictures to the client area and the screen's device pixel ratio.
     void fitSurfaces();
     void drawDiagram(DeviceContext &dc);
-    // The side panel of the hover: the labels (number 0) or a number's keywords and count.
-    void drawPanel(DeviceContext &dc, const QRect &panel, int number);
-    void drawLabels(DeviceContext &dc);
-    void drawLink(DeviceContext &dc, const DiagramLink &link);
     void hover(QPoint p);
     void showPanel(const QRect &panel);
     bool writeFirstPaintBitmap();
     void writeLowColourPlaceholder();
     void reportEmptyDiagram();
-    void reportWriteFailure(const QString &path);
+    void writeBitmap(const DibImage &dib);
+    void reportWriteFailure(const FileResult &failure);
     void saveAs();
     void openPrintDialog();
     void postClose();
     // Runs now when the paint may show a modal box, else once the paint is over.
     void whenPaintIsOver(std::function<void()> action);
-    QColor colour(Rgb rgb) const;
-    QColor colour(QColor plain) const;
     int clientTop() const { return clientRect().top(); }
 
     std::string mFullName;
     std::string mBirthDateText;
     DiagramMode mMode;
     bool mBitmapOnly;
-    bool mBitmapWritten = false;
     BitmapState mBitmapState = BitmapState::NotWritten;
     QString mBitmapPath;
+    FileResult mBitmapResult;
     DiagramStats mStats;
+    DiagramRenderer mRenderer{QSize()};
     int mCellSize = 0;
     std::array<QRect, 10> mCellRect{};
     std::array<QRect, 10> mOuterRingRect{};

@@ -1,11 +1,14 @@
 #include "diagram/dib_image.h"
 
 #include "platform/device_context.h"
+#include "platform/output_file.h"
 
 #include <QPainter>
-#include <QSaveFile>
+
+#include <QtEndian>
 
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace zv {
@@ -144,44 +147,69 @@ bool DibImage::createFromBitmap(const QImage &bitmap, int bitsPerPixel)
         mPalette = displayColours(8);
     }
 
-    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
     mBits.assign(mHeader.sizeImage, 0);
-    for (int y = 0; y < h; ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        std::uint8_t *out = mBits.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes;
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = in[x];
-            switch (bitsPerPixel) {
-            case 32:
-                out[4 * x] = std::uint8_t(qBlue(p));
-                out[4 * x + 1] = std::uint8_t(qGreen(p));
-                out[4 * x + 2] = std::uint8_t(qRed(p));
-                break;
-            case 24:
-                out[3 * x] = std::uint8_t(qBlue(p));
-                out[3 * x + 1] = std::uint8_t(qGreen(p));
-                out[3 * x + 2] = std::uint8_t(qRed(p));
-                break;
-            case 16: {
-                const unsigned v =
-                    unsigned(qRed(p) >> 3) << 10 | unsigned(qGreen(p) >> 3) << 5 | unsigned(qBlue(p) >> 3);
-                out[2 * x] = std::uint8_t(v & 0xff);
-                out[2 * x + 1] = std::uint8_t(v >> 8);
-                break;
-            }
-            case 8:
-                out[x] = std::uint8_t(nearestIndex(colours, p));
-                break;
-            case 4: {
-                const int index = nearestIndex(colours, p);
-                out[x / 2] |= std::uint8_t(x % 2 ? index : index << 4);
-                break;
-            }
-            case 1:
-                if (nearestIndex(colours, p)) out[x / 8] |= std::uint8_t(0x80 >> (x % 8));
-                break;
+    // Rows are stored bottom-up; each is converted as a whole.
+    auto fileRow = [&](int y) { return mBits.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes; };
+    switch (bitsPerPixel) {
+    case 24: {
+        // Blue, green, red: the bytes of Qt's BGR888, row by row.
+        const QImage source = bitmap.convertToFormat(QImage::Format_BGR888);
+        for (int y = 0; y < h; ++y)
+            std::memcpy(fileRow(y), source.constScanLine(y), std::size_t(w) * 3);
+        break;
+    }
+    case 32: {
+        // Blue, green, red and a zero byte where Qt keeps 0xff.
+        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            const auto *in = reinterpret_cast<const std::uint32_t *>(source.constScanLine(y));
+            std::uint8_t *out = fileRow(y);
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = qToLittleEndian(in[x] & 0x00ffffffu);
+                std::memcpy(out + 4 * std::size_t(x), &p, 4);
             }
         }
+        break;
+    }
+    case 16: {
+        // Five bits of each component, red highest, little-endian.
+        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < h; ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+            std::uint8_t *out = fileRow(y);
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = in[x];
+                const std::uint16_t v =
+                    qToLittleEndian(std::uint16_t((p >> 9 & 0x7c00) | (p >> 6 & 0x03e0) | (p >> 3 & 0x001f)));
+                std::memcpy(out + 2 * std::size_t(x), &v, 2);
+            }
+        }
+        break;
+    }
+    default: {
+        // A palette display: each colour once to its nearest entry, then the row's indices packed.
+        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+        const int perByte = 8 / bitsPerPixel;
+        std::vector<std::uint8_t> indices(static_cast<std::size_t>(w));
+        QRgb lastColour = 0;
+        int lastIndex = -1;
+        for (int y = 0; y < h; ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+            for (int x = 0; x < w; ++x) {
+                if (lastIndex < 0 || in[x] != lastColour) {
+                    lastColour = in[x];
+                    lastIndex = nearestIndex(colours, lastColour);
+                }
+                indices[std::size_t(x)] = std::uint8_t(lastIndex);
+            }
+            std::uint8_t *out = fileRow(y);
+            for (int x = 0; x < w; ++x) {
+                const int shift = bitsPerPixel * (perByte - 1 - x % perByte);
+                out[x / perByte] |= std::uint8_t(indices[std::size_t(x)] << shift);
+            }
+        }
+        break;
+    }
     }
     return true;
 }
@@ -257,25 +285,30 @@ QByteArray DibImage::fileBytes() const
     return out;
 }
 
+FileResult DibImage::writeBmp(const QString &path, bool sync) const
+{
+    if (isNull()) return FileResult::refusal(path, QStringLiteral("není co zapsat"));
+    if (path.isEmpty()) return FileResult::refusal(path, QStringLiteral("chybí jméno souboru"));
+    return writeFileAt(path, fileBytes(), sync);
+}
+
 bool DibImage::writeBmpFile(const QString &path) const
 {
-    if (isNull() || path.isEmpty()) return false;
-    QSaveFile file(path);
-    // Never straight into the file: a failed write must not leave half a picture under its name.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = fileBytes();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeBmp(path, false).ok();
 }
 
 DibImage captureDiagramBitmap(const QImage &client, int bitsPerPixel)
 {
     const QSize size(client.width() * 3 / 4 + 8, client.height());
     DibImage dib;
+    if (client.rect().contains(QRect(QPoint(0, 0), size)) && client.format() == QImage::Format_RGB32 &&
+        client.devicePixelRatio() == 1.0) {
+        // The rows' left parts, read in place.
+        const QImage part(client.constBits(), size.width(), size.height(), client.bytesPerLine(),
+                          client.format());
+        dib.createFromBitmap(part, bitsPerPixel);
+        return dib;
+    }
     QImage bitmap(size, QImage::Format_RGB32);
     bitmap.fill(Qt::black);
     {

@@ -1,6 +1,8 @@
 #pragma once
 // A device-independent bitmap of a picture as a display of a given depth holds it, and the Windows BMP
 // file written from it.
+#include "platform/output_file.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -61,9 +63,11 @@ class DibImage {
 
     // File header, info header with colour table, pixels; empty without a bitmap.
     QByteArray fileBytes() const;
-    // Writes the file through a temporary one that replaces the named file only once it is complete,
-    // so a failed write leaves no half-written file under that name. False without a bitmap, without
-    // a path, or when the file cannot be written.
+    // Writes the file through the output writer: the named file is replaced only once the new one is
+    // complete, and a link, FIFO or device under that name is refused. The failure names the file and
+    // the reason; without a bitmap or without a path it is refused. `sync` syncs its file system.
+    FileResult writeBmp(const QString &path, bool sync) const;
+    // The same without a sync; false on any failure.
     bool writeBmpFile(const QString &path) const;
 
   private:

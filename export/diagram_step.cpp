@@ -2,13 +2,15 @@
 
 #include "core/cp1250.h"
 #include "diagram/diagram_window.h"
+#include "diagram/offscreen_diagram.h"
+#include "platform/display.h"
 #include "platform/qt_text.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 #include <cstdio>
-#include <malloc.h>
+#include <memory>
+#include <optional>
 
 namespace zv {
 
@@ -21,7 +23,6 @@ DiagramStep diagramWindowStep(QWidget *owner)
 {
     return [owner = QPointer<QWidget>(owner)](const std::string &fullName, const std::string &birthDateText) {
         auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, owner.data());
-        window->setWindowTitle(toQString(fullName));
         window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
         const DiagramStats stats = window->stats();
         // Painted at once: "zvdiagram.bmp" is in the data folder before the page goes on.
@@ -34,32 +35,24 @@ DiagramStep diagramWindowStep(QWidget *owner)
     };
 }
 
-PictureStep batchDiagramStep()
+DiagramStep batchDiagramStep()
 {
-    // Every window allocates and frees pictures of several hundred kilobytes. Handed back to the
-    // system at each free, they are faulted in afresh for the next window; a batch keeps them.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    return [](const std::string &fullName, const std::string &birthDateText, const QString &pictureFile) {
+    // One picture for the whole batch, drawn without a window; made at the first name that needs it.
+    auto diagram = std::make_shared<std::optional<OffscreenDiagram>>();
+    return [diagram](const std::string &fullName, const std::string &) {
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
             std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
-            return counted;
+            return DiagramPicture(counted, false);
         }
-        auto *window = new DiagramWindow(fullName, birthDateText, DiagramMode::Full, true, nullptr);
-        window->setWindowTitle(toQString(fullName + cp1250::fromUtf8(TemporaryCaption)));
-        // The picture goes beside the page at once: a batch does not pass each one through the data
-        // folder, where every person would replace the last one's file.
-        window->setBitmapPath(pictureFile);
-        const DiagramStats stats = window->stats();
-        const QPointer<DiagramWindow> guard(window);
-        window->paintNow();
-        if (guard) guard->close();
-        // No event loop runs here. What the window posted is handled now, and the closed window is
-        // deleted, so that neither piles up from one person to the next.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return stats;
+        const int bitsPerPixel = displayBitsPerPixel();
+        if (bitsPerPixel <= 8) tellLowColourDisplay(nullptr);
+        if (!*diagram) diagram->emplace();
+        // The picture's bytes go beside the page, which writes them and reports what fails: a batch
+        // does not pass each one through the data folder, where every person would replace the last
+        // one's file.
+        const DibImage dib = (*diagram)->bitmap(counted, DiagramMode::Full, bitsPerPixel);
+        return DiagramPicture(counted, dib.fileBytes());
     };
 }
 

@@ -70,7 +70,7 @@ int HtmlPageDialog::exec()
     const DiagramStep diagram = mDiagram ? mDiagram : diagramWindowStep(this);
     mResult = writePage(mJob, diagram, progress);
     if (!mResult.ok) {
-        messageBox(this, fileErrorMessage(mResult.failedFile));
+        messageBox(this, fileErrorMessage(mResult.error));
         return QDialog::exec();
     }
     if (!mJob.siteMode) openInBrowser(this, mResult.pagePath);

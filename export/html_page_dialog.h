@@ -56,9 +56,9 @@ class HtmlPageDialog : public TemplateDialog {
 // The diagram step of the program: a temporary diagram window that paints at once, writes
 // "zvdiagram.bmp" and closes itself.
 DiagramStep diagramWindowStep(QWidget *owner);
-// The same for a program without a user and without an event loop (zorvandel-cli): the window writes
-// its picture straight beside the page and is deleted as soon as it has; a name without a letter
-// opens no window, whose message box nobody would answer, and says so on stderr.
-PictureStep batchDiagramStep();
+// The same for a program without a user and without an event loop (zorvandel-cli): the window hands
+// back its picture's bytes, which the page writes beside itself, and is deleted as soon as it has; a
+// name without a letter opens no window, whose message box nobody would answer, and says so on stderr.
+DiagramStep batchDiagramStep();
 
 } // namespace zv

@@ -11,8 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace zv {
 
@@ -55,36 +55,7 @@ class Lines {
     std::string mText;
 };
 
-bool makeCurrent(QString &current, const QString &folder)
-{
-    const QFileInfo info(QDir(current).absoluteFilePath(folder));
-    if (folder.isEmpty() || !info.isDir() || !info.isExecutable()) return false;
-    current = QDir::cleanPath(info.absoluteFilePath());
-    return true;
-}
-
-// Creates or appends, and reports a failure of any part: opening, writing or the final flush (a full
-// disk shows only there).
-bool writeBlock(const QString &path, const std::string &bytes, bool append)
-{
-    QFile file(path);
-    const QIODevice::OpenMode mode = append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(mode)) return false;
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
-    if (!file.flush()) return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
-}
-
 } // namespace
-
-void copyFileOver(const QString &from, const QString &to)
-{
-    // The kernel copies the bytes; a source that cannot be read leaves the target alone.
-    std::error_code error;
-    std::filesystem::copy_file(from.toStdString(), to.toStdString(),
-                               std::filesystem::copy_options::overwrite_existing, error);
-}
 
 std::string escapeHtml(std::string_view text)
 {
@@ -271,6 +242,14 @@ QString fileErrorMessage(const QString &path)
         .arg(path);
 }
 
+QString fileErrorMessage(const FileResult &error)
+{
+    if (error.reason.isEmpty()) return fileErrorMessage(error.path);
+    return QStringLiteral(
+               "Soubor „%1“ nelze vytvořit nebo do něj zapsat: %2. Tvorba HTML stránky se zastavila.")
+        .arg(error.path, error.reason);
+}
+
 void exportPause(int milliseconds)
 {
     if (seam().exportPause) {
@@ -283,84 +262,131 @@ void exportPause(int milliseconds)
 
 namespace {
 
-PageResult writePageWith(const PageJob &job, const DiagramStep &diagram, const PictureStep &picture,
-                         PageProgress &progress)
+// The page's folder below `base`, which may exist from an earlier export. What stands there and is
+// no folder (a link, a FIFO, a file) is refused; a folder that cannot be made shows at the page.
+OutputFolder pageFolderIn(const OutputFolder &base, const QString &name, FileResult *result)
+{
+    OutputFolder folder = base.subfolder(name, result);
+    if (!folder.isOpen() && result->error != 0) {
+        // Not made, not refused: the page file named in its folder tells the user what failed.
+        result->path = base.filePath(name) + QLatin1Char('/') + name + QStringLiteral(".htm");
+    }
+    return folder;
+}
+
+// Step 1 of a single page: the installation folder (the user's: a link there is followed), then its
+// "Html" exactly, in this case: a "html" beside it is another folder here. A plain file "Html" is no
+// folder and the page goes into the installation folder; a link or a FIFO there is refused.
+OutputFolder installBase(const QString &installFolder, FileResult *result)
+{
+    FileResult opened;
+    OutputFolder install =
+        installFolder.isEmpty() ? OutputFolder() : OutputFolder::open(installFolder, &opened);
+    if (!install.isOpen()) {
+        // Without it the page goes below the data folder, the program's own folder.
+        return OutputFolder::openOrMake(dataFolder(), result);
+    }
+    struct stat st {};
+    const bool present = ::fstatat(install.handle(), "Html", &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (present && S_ISREG(st.st_mode)) return install;
+    OutputFolder html = install.subfolder(QStringLiteral("Html"), result);
+    if (html.isOpen()) return html;
+    if (result->error == 0) return {}; // refused
+    // "Html" could not be made: the page goes where it can, and says so if it cannot.
+    *result = {};
+    return install;
+}
+
+} // namespace
+
+PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress)
 {
     PageData page = job.page;
     PageResult result;
+    FileResult error;
+    const auto failed = [&result](const FileResult &why) {
+        result.error = why;
+        result.failedFile = why.path;
+        return result;
+    };
 
     // Step 1: the folder that receives the page's folder.
-    QString current = QDir::currentPath();
+    OutputFolder base;
     if (job.siteMode) {
         if (page.psycheNumberText == "0") page.psycheNumberText = "X";
         if (page.destinyNumberText == "0") page.destinyNumberText = "X";
-        QDir().mkpath(job.siteFolderPath);
-        current = QDir::cleanPath(QDir::current().absoluteFilePath(job.siteFolderPath));
-    } else if (makeCurrent(current, job.installFolder)) {
-        // "Html" exactly, in this case: a "html" beside it is another folder here.
-        const QString html = current + QStringLiteral("/Html");
-        if (!QFileInfo(html).isDir()) QDir().mkdir(html);
-        makeCurrent(current, html);
+        base =
+            job.siteFolder.isOpen() ? job.siteFolder : OutputFolder::openOrMake(job.siteFolderPath, &error);
+    } else {
+        base = installBase(job.installFolder, &error);
+    }
+    const QString name = pathText(fileNameOf(page.fullName));
+    if (!base.isOpen()) {
+        result.pagePath = error.path;
+        return failed(error);
     }
 
     // Step 2: the page's own folder; it may exist from an earlier export.
     progress.stepText(QStringLiteral("Vytvářím složku pro uložení htm souboru ..."));
-    const QString name = pathText(fileNameOf(page.fullName));
-    result.pageFolder = current + QLatin1Char('/') + name;
-    QDir().mkdir(result.pageFolder);
+    result.pageFolder = base.filePath(name);
+    const OutputFolder folder = pageFolderIn(base, name, &error);
     progress.progress(10);
-    result.pagePath = result.pageFolder + QLatin1Char('/') + name + QStringLiteral(".htm");
+    const QString pageName = name + QStringLiteral(".htm");
+    result.pagePath = result.pageFolder + QLatin1Char('/') + pageName;
+    if (!folder.isOpen()) return failed(error);
 
-    const auto failed = [&result]() {
-        result.failedFile = result.pagePath;
-        return result;
-    };
-
-    // Step 3: the head, in a new file.
+    // Step 3: the head, in a new file that takes the page's name once the page is whole.
     progress.stepText(QStringLiteral("Vytvářím hlavičku htm souboru..."));
-    if (!writeBlock(result.pagePath, pageHead(page), false)) return failed();
+    OutputFile file(folder, pageName);
+    if (error = file.open(); !error.ok()) return failed(error);
+    if (error = file.write(pageHead(page)); !error.ok()) return failed(error);
     progress.progress(20);
 
-    // Step 4: the diagram window writes "zvdiagram.bmp" into the data folder.
+    // Step 4: the diagram of the name.
     progress.stepText(QStringLiteral("Vytváření diagramu jména ..."));
-    const QString pictureFile = result.pageFolder + QStringLiteral("/zvdiagram.bmp");
-    DiagramPicture made;
-    if (picture)
-        made = DiagramPicture(picture(page.fullName, page.birthDateText, pictureFile), false);
-    else if (diagram)
-        made = diagram(page.fullName, page.birthDateText);
+    const DiagramPicture made = diagram ? diagram(page.fullName, page.birthDateText) : DiagramPicture();
     const DiagramStats &stats = made.stats;
     progress.progress(30);
 
-    // Step 5: its copy beside the page. When the window wrote no picture (a name without a single
+    // Step 5: its picture beside the page. When the window wrote no picture (a name without a single
     // letter, a data folder it cannot write), the file there is another person's: it is not copied.
     progress.stepText(QStringLiteral("Tvoří se bitmapový obrázek..."));
-    enterDataFolder();
-    if (made.written) copyFileOver(dataFolder() + QStringLiteral("/zvdiagram.bmp"), pictureFile);
+    const QString pictureName = QStringLiteral("zvdiagram.bmp");
+    enterDataFolder(); // as the program always has it; the copy names its file in full
+    if (!made.bitmapFile.isEmpty())
+        error = folder.write(pictureName, made.bitmapFile);
+    else if (made.written)
+        error = folder.copy(pictureName, dataFolder() + QLatin1Char('/') + pictureName);
+    if (!error.ok()) return failed(error);
     progress.progress(40);
 
     progress.stepText(QStringLiteral("Výpočet čísel..."));
-    if (!writeBlock(result.pagePath, pageNumbers(page), true)) return failed();
+    if (error = file.write(pageNumbers(page)); !error.ok()) return failed(error);
     progress.progress(50);
 
     progress.stepText(QStringLiteral("Výpočet statistiky..."));
-    if (!writeBlock(result.pagePath, pageStatistics(stats), true)) return failed();
+    if (error = file.write(pageStatistics(stats)); !error.ok()) return failed(error);
     progress.progress(60);
 
     progress.stepText(QStringLiteral("Tvorba definice čísla jména..."));
-    if (!writeBlock(result.pagePath, pageNameBlock(page), true)) return failed();
+    if (error = file.write(pageNameBlock(page)); !error.ok()) return failed(error);
     progress.progress(70);
 
     progress.stepText(QStringLiteral("Tvorba definice čísla psychiky..."));
     if (page.psycheNumberText != "X") {
         page.dayText = job.siteMode ? job.siteDayText : job.mainDayText;
-        if (!writeBlock(result.pagePath, pagePsycheBlock(page), true)) return failed();
+        if (error = file.write(pagePsycheBlock(page)); !error.ok()) return failed(error);
     }
     progress.progress(80);
 
     progress.stepText(QStringLiteral("Tvorba definice čísla osudu..."));
     if (page.destinyNumberText != "X") {
-        if (!writeBlock(result.pagePath, pageDestinyBlock(page), true)) return failed();
+        if (error = file.write(pageDestinyBlock(page)); !error.ok()) return failed(error);
+    }
+    if (error = file.commit(); !error.ok()) return failed(error);
+    // A single page is done here; a site syncs once for all its pages.
+    if (!job.siteMode) {
+        if (error = folder.sync(); !error.ok()) return failed(error);
     }
     progress.progress(90);
 
@@ -369,18 +395,6 @@ PageResult writePageWith(const PageJob &job, const DiagramStep &diagram, const P
     progress.progress(100);
     result.ok = true;
     return result;
-}
-
-} // namespace
-
-PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress)
-{
-    return writePageWith(job, diagram, {}, progress);
-}
-
-PageResult writePage(const PageJob &job, const PictureStep &picture, PageProgress &progress)
-{
-    return writePageWith(job, {}, picture, progress);
 }
 
 } // namespace zv

@@ -1,9 +1,11 @@
 #pragma once
 // The one writer of a person's HTML page, for the single page and for every page of a web site.
-// The page is written block by block, each block appended to the file and the file closed again,
-// with a step text and a progress value reported between the steps.
+// The page is made block by block, with a step text and a progress value reported between the steps,
+// into a file that replaces the earlier page only once it is whole.
 #include "diagram/model/diagram_stats.h"
+#include "platform/output_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -44,19 +46,28 @@ struct PageJob {
     QString installFolder;   // single page: the folder that receives "Html"
     std::string mainDayText; // single page: the day field of the main window
     QString siteFolderPath;  // site page: the site folder
+    OutputFolder siteFolder; // site page: the site folder as the site holds it open, when it does
     std::string siteDayText; // site page: the day in decimal
 };
 
-// What the diagram step gives: the counts, and whether "zvdiagram.bmp" in the data folder is now this
-// name's picture. Counts alone stand for a picture written whenever the name has a letter.
+// What the diagram step gives: the counts, and the picture that goes beside the page. The picture is
+// either its file's bytes, or, from a diagram window, "zvdiagram.bmp" in the data folder, which the
+// window has just written for this name. Counts alone stand for a picture written there whenever the
+// name has a letter.
 struct DiagramPicture {
     DiagramPicture(DiagramStats counts = {}) : stats(counts), written(counts.total > 0) {}
     DiagramPicture(DiagramStats counts, bool pictureWritten) : stats(counts), written(pictureWritten) {}
+    DiagramPicture(DiagramStats counts, QByteArray file)
+        : stats(counts), written(!file.isEmpty()), bitmapFile(std::move(file))
+    {
+    }
     DiagramStats stats;
     bool written = false;
+    QByteArray bitmapFile; // empty: copied from the data folder when written
 };
 
-// Makes the diagram of a name and writes it as "zvdiagram.bmp" into the data folder.
+// Makes the diagram of a name: writes it as "zvdiagram.bmp" into the data folder, or hands back the
+// picture's bytes.
 using DiagramStep =
     std::function<DiagramPicture(const std::string &fullName, const std::string &birthDateText)>;
 
@@ -73,22 +84,18 @@ struct PageResult {
     bool ok = false;
     QString pageFolder;
     QString pagePath;   // the page file, also when it could not be written
-    QString failedFile; // the file that could not be created or written; empty when ok
+    QString failedFile; // the file or folder that could not be made or written; empty when ok
+    FileResult error;   // what failed, and why
 };
 
+// The page, written whole: it takes the place of an earlier page only once complete, and its picture
+// is in place before it. Nothing is synced here; whoever reports the page as done syncs once.
 PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgress &progress);
-
-// A diagram step that writes the picture straight to the file beside the page, instead of the data
-// folder's "zvdiagram.bmp" that the page then copies: for a batch, which writes each picture once.
-using PictureStep = std::function<DiagramStats(const std::string &fullName, const std::string &birthDateText,
-                                               const QString &pictureFile)>;
-PageResult writePage(const PageJob &job, const PictureStep &picture, PageProgress &progress);
-
-// CopyFile with overwriting: a source that cannot be read leaves the target alone; nothing is reported.
-void copyFileOver(const QString &from, const QString &to);
 
 // The message that stops an export at a file that cannot be written.
 QString fileErrorMessage(const QString &path);
+// The same, with the reason.
+QString fileErrorMessage(const FileResult &error);
 
 // The pauses that let the progress be seen, painting the windows as the server asks meanwhile; tests
 // record them through Seam::exportPause instead of waiting.

@@ -3,9 +3,9 @@
 #include "core/cp1250.h"
 #include "core/letter_values.h"
 #include "core/reduction.h"
+#include "platform/czech_order.h"
 #include "platform/data_folder.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,26 +36,6 @@ std::string withoutSpaces(std::string_view word)
         if (c != ' ') out += c;
     return out;
 }
-
-// The file stays open while the pages are written; every write is checked.
-class IndexFile {
-  public:
-    explicit IndexFile(const QString &path) : mFile(path) {}
-    bool open() { return mFile.open(QIODevice::WriteOnly | QIODevice::Truncate); }
-    bool write(const std::string &bytes)
-    {
-        return mFile.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
-    }
-    bool close()
-    {
-        const bool flushed = mFile.flush();
-        mFile.close();
-        return flushed && mFile.error() == QFileDevice::NoError;
-    }
-
-  private:
-    QFile mFile;
-};
 
 } // namespace
 
@@ -140,12 +120,7 @@ SiteAddResult checkSitePerson(SiteFields &f)
 
 bool listEntryLess(std::string_view a, std::string_view b)
 {
-    static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::Czech, QLocale::Czechia)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    const int order = collator.compare(pathText(a), pathText(b));
+    const int order = czechCompare(pathText(a), pathText(b));
     if (order != 0) return order < 0;
     return a < b; // lines that differ only in case keep one order
 }
@@ -275,7 +250,7 @@ std::string indexTail(std::string_view webAddress)
 
 bool sitePicturesPresent()
 {
-    enterDataFolder();
+    enterDataFolder(); // made when missing
     const QString folder = dataFolder() + QLatin1Char('/');
     return QFileInfo(folder + QLatin1String(SiteBackgroundPicture)).isFile() &&
            QFileInfo(folder + QLatin1String(SiteTitlePicture)).isFile();
@@ -293,19 +268,34 @@ SiteResult writeSite(const QString &chosenFolder, const std::vector<std::string>
 {
     SiteResult result;
     result.siteFolder = siteFolderOf(chosenFolder);
-    QDir().mkdir(result.siteFolder);
-    for (const char *picture : {SiteBackgroundPicture, SiteTitlePicture})
-        copyFileOver(dataFolder() + QLatin1Char('/') + QLatin1String(picture),
-                     result.siteFolder + QLatin1Char('/') + QLatin1String(picture));
-
-    progress.progress(5);
     result.indexPath = result.siteFolder + QStringLiteral("/index.htm");
-    IndexFile index(result.indexPath);
-    const auto indexFailed = [&result]() {
-        result.failedIndex = result.indexPath;
+    const auto stopped = [&result](const FileResult &error) {
+        result.error = error;
+        result.failedIndex = error.path;
         return result;
     };
-    if (!index.open() || !index.write(indexHead())) return indexFailed();
+
+    // The chosen folder is the user's and may be a link; "Zorvandel WWW" in it is the program's.
+    FileResult error;
+    const OutputFolder chosen = OutputFolder::open(chosenFolder, &error);
+    const OutputFolder site =
+        chosen.isOpen() ? chosen.subfolder(QStringLiteral("Zorvandel WWW"), &error) : OutputFolder();
+    // The index is made beside the pages and takes its name last, once every page it links is there.
+    OutputFile index(site, QStringLiteral("index.htm"));
+    if (site.isOpen()) error = index.open();
+    if (!error.ok()) {
+        // A folder not made (not refused) shows as the index that cannot be written there.
+        if (error.error != 0) error.path = result.indexPath;
+        progress.progress(5);
+        return stopped(error);
+    }
+    for (const char *picture : {SiteBackgroundPicture, SiteTitlePicture}) {
+        error = site.copy(QLatin1String(picture), dataFolder() + QLatin1Char('/') + QLatin1String(picture));
+        if (!error.ok()) return stopped(error);
+    }
+
+    progress.progress(5);
+    if (error = index.write(indexHead()); !error.ok()) return stopped(error);
 
     std::vector<SitePerson> persons;
     persons.reserve(lines.size());
@@ -314,14 +304,22 @@ SiteResult writeSite(const QString &chosenFolder, const std::vector<std::string>
 
     const float count = static_cast<float>(persons.size());
     for (std::size_t i = 0; i < persons.size(); ++i) {
-        const PageResult page = progress.runPage(sitePageJob(persons[i], result.siteFolder));
-        if (!page.ok) result.failedPages.push_back(page.failedFile);
+        PageJob job = sitePageJob(persons[i], result.siteFolder);
+        job.siteFolder = site;
+        const PageResult page = progress.runPage(job);
+        if (!page.ok) {
+            result.failedPages.push_back(page.failedFile);
+            result.pageErrors.push_back(page.error);
+        }
         progress.repaint();
         progress.progress(static_cast<int>(static_cast<float>(i + 1) / count * 100.0f));
         progress.pause(800);
-        if (!index.write(indexRow(persons[i]))) return indexFailed();
+        if (error = index.write(indexRow(persons[i])); !error.ok()) return stopped(error);
     }
-    if (!index.write(indexTail(webAddress)) || !index.close()) return indexFailed();
+    if (error = index.write(indexTail(webAddress)); !error.ok()) return stopped(error);
+    if (error = index.commit(); !error.ok()) return stopped(error);
+    // Once, for every file of the site, before it is reported as made.
+    if (error = site.sync(); !error.ok()) return stopped(error);
     progress.progress(100);
     progress.pause(500);
     result.ok = result.failedPages.empty();

@@ -84,15 +84,18 @@ struct SiteResult {
     bool ok = false; // index.htm and every page written
     QString siteFolder;
     QString indexPath;
-    QString failedIndex;              // index.htm could not be written: nothing else was done
-    std::vector<QString> failedPages; // pages that could not be written; their rows are in the index
+    QString failedIndex; // what stopped the site: index.htm (or its folder), a picture; empty otherwise
+    std::vector<QString> failedPages;   // pages that could not be written; their rows are in the index
+    std::vector<FileResult> pageErrors; // why, page by page
+    FileResult error;                   // the same with its reason
 };
 
 // chosenFolder + "/Zorvandel WWW".
 QString siteFolderOf(const QString &chosenFolder);
 
-// The site below chosenFolder + "/Zorvandel WWW", the lines in the list's order. The two pictures are
-// copied from the data folder (failures are not reported).
+// The site below chosenFolder + "/Zorvandel WWW", the lines in the list's order, replaced file by file:
+// the two pictures copied from the data folder, each page whole, index.htm last. A picture that
+// cannot be copied stops the site as the index does. The file system is synced once, at the end.
 SiteResult writeSite(const QString &chosenFolder, const std::vector<std::string> &lines,
                      std::string_view webAddress, SiteProgress &progress);
 

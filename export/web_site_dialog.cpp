@@ -204,8 +204,8 @@ void WebSiteDialog::createSite()
     }
     DialogSiteProgress progress(this, progressBar(), mDiagram);
     mResult = writeSite(folderTree()->fullPathOf(folder), lines, product::WebAddress, progress);
-    if (!mResult.failedIndex.isEmpty()) {
-        messageBox(this, fileErrorMessage(mResult.failedIndex));
+    if (!mResult.error.ok()) {
+        messageBox(this, fileErrorMessage(mResult.error));
         return;
     }
     openInBrowser(this, mResult.indexPath);

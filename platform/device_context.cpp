@@ -779,9 +779,9 @@ void DeviceContext::textOut(int x, int y, const QString &text)
     drawTextLine(left, top, text, -1);
 }
 
-void DeviceContext::textOut(int x, int y, std::string_view text)
+void DeviceContext::textOut(int x, int y, Cp1250Text text)
 {
-    textOut(x, y, toQString(text));
+    textOut(x, y, toQString(text.bytes()));
 }
 
 int DeviceContext::drawText(const QString &text, QRect &rect, unsigned flags)
@@ -839,10 +839,10 @@ int DeviceContext::drawText(const QString &text, const QRect &rect, unsigned fla
     return drawText(text, r, flags);
 }
 
-int DeviceContext::drawText(std::string_view text, const QRect &rect, unsigned flags)
+int DeviceContext::drawText(Cp1250Text text, const QRect &rect, unsigned flags)
 {
     QRect r = rect;
-    return drawText(toQString(text), r, flags);
+    return drawText(toQString(text.bytes()), r, flags);
 }
 
 QSize DeviceContext::textExtent(const QString &text) const
@@ -851,9 +851,9 @@ QSize DeviceContext::textExtent(const QString &text) const
     return {fm.horizontalAdvance(text), fm.height()};
 }
 
-QSize DeviceContext::textExtent(std::string_view text) const
+QSize DeviceContext::textExtent(Cp1250Text text) const
 {
-    return textExtent(toQString(text));
+    return textExtent(toQString(text.bytes()));
 }
 
 TextMetrics DeviceContext::textMetrics() const

@@ -108,6 +108,18 @@ inline constexpr unsigned Bottom = 0x8;
 inline constexpr unsigned Baseline = 0x18;
 } // namespace ta
 
+// A text in the program's code page, Windows-1250, named as such where it is drawn: a std::string or a
+// UTF-8 literal cannot be taken for one by mistake.
+//     dc.textOut(x, y, Cp1250Text(record.fullName()));
+class Cp1250Text {
+  public:
+    constexpr explicit Cp1250Text(std::string_view bytes) : mBytes(bytes) {}
+    constexpr std::string_view bytes() const { return mBytes; }
+
+  private:
+    std::string_view mBytes;
+};
+
 struct TextMetrics {
     int ascent = 0;
     int descent = 0;
@@ -206,22 +218,16 @@ class DeviceContext {
     void drawImage(QPoint topLeft, const QImage &image);
     void drawImage(const QRect &target, const QImage &image);
 
-    // Text. The std::string_view forms take the program's Windows-1250 texts, the const char * forms
-    // constant UTF-8 texts of the source.
+    // Text: QString (a literal is UTF-8) or the program's Windows-1250 texts as Cp1250Text.
     void textOut(int x, int y, const QString &text);
-    void textOut(int x, int y, std::string_view text);
-    void textOut(int x, int y, const char *utf8) { textOut(x, y, QString::fromUtf8(utf8)); }
+    void textOut(int x, int y, Cp1250Text text);
     // Returns the height of the text, or with VCenter/Bottom the offset of its bottom from the
     // rectangle's top. With dt::CalcRect nothing is drawn and the rectangle gets the text's size.
     int drawText(const QString &text, QRect &rect, unsigned flags);
     int drawText(const QString &text, const QRect &rect, unsigned flags);
-    int drawText(std::string_view text, const QRect &rect, unsigned flags);
-    int drawText(const char *utf8, const QRect &rect, unsigned flags)
-    {
-        return drawText(QString::fromUtf8(utf8), rect, flags);
-    }
+    int drawText(Cp1250Text text, const QRect &rect, unsigned flags);
     QSize textExtent(const QString &text) const; // one line, no prefix handling
-    QSize textExtent(std::string_view text) const;
+    QSize textExtent(Cp1250Text text) const;
     TextMetrics textMetrics() const;
     const QFont &qfont() const { return mState.qfont; }
 

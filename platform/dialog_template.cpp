@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -167,6 +168,8 @@ QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
         return new QProgressBar(parent);
     case ControlKind::Tree:
         return new QTreeWidget(parent);
+    case ControlKind::ComboBox:
+        return new QComboBox(parent);
     }
     return new QWidget(parent);
 }

@@ -47,6 +47,7 @@ enum class ControlKind {
     Frame, // an empty static: a picture's place or a frame
     ProgressBar,
     Tree,
+    ComboBox, // a drop-down list to choose from; the height is that of the closed box
 };
 
 // Control styles, combined with |.
@@ -126,7 +127,11 @@ class TemplateDialog : public QDialog {
                             const ControlFactories &factories = {});
 
     QWidget *control(int id) const;
-    template <typename T> T *control(int id) const { return qobject_cast<T *>(control(id)); }
+    template <typename T>
+    T *control(int id) const
+    {
+        return qobject_cast<T *>(control(id));
+    }
     const DialogTemplate &dialogTemplate() const { return mTemplate; }
     int templateId() const { return mTemplate.id; }
 

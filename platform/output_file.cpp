@@ -160,8 +160,9 @@ OutputFolder OutputFolder::subfolder(const QString &name, FileResult *result) co
         struct stat st {};
         if ((error == ELOOP || error == ENOTDIR) &&
             ::fstatat(handle(), n.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-            *result = FileResult::refusal(path, S_ISREG(st.st_mode) ? QStringLiteral("není to složka")
-                                                                    : kindOf(st.st_mode));
+            // A plain file is no folder, as for mkdir; anything else is not what it seems.
+            *result = S_ISREG(st.st_mode) ? FileResult{path, QStringLiteral("není to složka"), ENOTDIR}
+                                          : FileResult::refusal(path, kindOf(st.st_mode));
         else
             *result = FileResult::failure(path, error);
         return folder;
@@ -333,7 +334,9 @@ OutputFolder openFolderOf(const QString &path, QString *name, FileResult *result
         *result = FileResult::refusal(info.absoluteFilePath(), QStringLiteral("je to složka"));
         return {};
     }
-    return OutputFolder::open(info.absolutePath(), result);
+    OutputFolder folder = OutputFolder::open(info.absolutePath(), result);
+    if (!result->ok()) result->path = info.absoluteFilePath(); // named as the user chose it
+    return folder;
 }
 
 FileResult writeFileAt(const QString &path, QByteArrayView bytes, bool sync)

@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/output_file.h"
 #include "platform/qt_text.h"
 #include "platform/seam.h"
 
@@ -7,17 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QTemporaryFile>
 
-#include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cerrno>
 
 namespace zv {
 
@@ -48,12 +46,6 @@ bool isCompletePdf(const QString &path)
     return file.read(4) == "xref";
 }
 
-bool syncToDisk(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && ::fsync(file.handle()) == 0;
-}
-
 // Qt's printers report no reason; a disk left without room is the one that can be seen.
 int failureOf(const QString &folder)
 {
@@ -66,21 +58,6 @@ int failureOf(const QString &folder)
     return sp::Error;
 }
 
-QFileDevice::Permissions newFilePermissions()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    QFileDevice::Permissions permissions;
-    if (mode & S_IRUSR) permissions |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
-    if (mode & S_IWUSR) permissions |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    if (mode & S_IRGRP) permissions |= QFileDevice::ReadGroup;
-    if (mode & S_IWGRP) permissions |= QFileDevice::WriteGroup;
-    if (mode & S_IROTH) permissions |= QFileDevice::ReadOther;
-    if (mode & S_IWOTH) permissions |= QFileDevice::WriteOther;
-    return permissions;
-}
-
 } // namespace
 
 bool choosePrinter(QPrinter &printer, QWidget *parent)
@@ -88,14 +65,19 @@ bool choosePrinter(QPrinter &printer, QWidget *parent)
     if (seam().printDialog) return seam().printDialog(printer);
     printer.setPrintRange(QPrinter::AllPages);
     useCzechQtTexts();
-    // Qt suggests a PDF file in the current folder, which is the program's data folder: a user would
-    // never find it there. The suggestion is made in the Documents folder (or home) instead; the
-    // program's own current folder is back once the choice is made.
-    const QString programFolder = QDir::currentPath();
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir::setCurrent(QFileInfo(documents).isDir() ? documents : QDir::homePath());
-    const auto restore = qScopeGuard([&] { QDir::setCurrent(programFolder); });
     QPrintDialog dialog(&printer, parent);
+    // Qt suggests a PDF file in the current folder, which is the program's data folder: a user would
+    // never find it there. The suggestion is made in the Documents folder (or home) instead.
+    if (printer.outputFileName().isEmpty()) {
+        if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename"))) {
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            const QString folder = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+            const QString suggested = file->text();
+            const QString name =
+                suggested.endsWith(QLatin1Char('/')) ? QString() : QFileInfo(suggested).fileName();
+            file->setText(name.isEmpty() ? folder + QLatin1Char('/') : QDir(folder).filePath(name));
+        }
+    }
     // Printing to a file stays offered: on this platform it is the PDF printer, there even when no
     // printer is installed.
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -106,8 +88,10 @@ struct PrintDocument::Private {
     explicit Private(QPrinter &p) : printer(p) {}
     QPrinter &printer;
     QPainter painter;
-    QString finalPath; // the chosen file, for a PDF printer
-    QString partPath;  // where it is written until it is complete
+    QString finalPath;                // the chosen file, for a PDF printer
+    FileResult failure;               // why the file could not be made
+    OutputFolder folder;              // its folder, held open
+    std::unique_ptr<OutputFile> part; // where it is written until it is complete
     bool pageEnded = false;
     bool finished = false;
 
@@ -115,11 +99,7 @@ struct PrintDocument::Private {
     {
         if (!finalPath.isEmpty()) printer.setOutputFileName(finalPath);
     }
-    void removePart()
-    {
-        if (!partPath.isEmpty()) QFile::remove(partPath);
-        partPath.clear();
-    }
+    void removePart() { part.reset(); }
 };
 
 PrintDocument::PrintDocument(QPrinter &printer) : d(std::make_unique<Private>(printer)) {}
@@ -133,16 +113,18 @@ bool PrintDocument::start(const QString &documentName)
 {
     d->printer.setDocName(documentName);
     if (writesFile(d->printer)) {
-        d->finalPath = d->printer.outputFileName();
-        QTemporaryFile part(d->finalPath + QStringLiteral(".XXXXXX"));
-        part.setAutoRemove(false);
-        if (!part.open()) return false;
-        d->partPath = part.fileName();
-        // The finished file gets the permissions the chosen one has, or those of a new file.
-        const QFileInfo chosen(d->finalPath);
-        part.setPermissions(chosen.exists() ? chosen.permissions() : newFilePermissions());
-        part.close();
-        d->printer.setOutputFileName(d->partPath);
+        d->finalPath = QFileInfo(d->printer.outputFileName()).absoluteFilePath();
+        // Made by the output writer: a link, FIFO or device in the chosen file's place is refused,
+        // and the finished file keeps the permissions the chosen one has.
+        QString name;
+        d->folder = openFolderOf(d->finalPath, &name, &d->failure);
+        if (!d->failure.ok()) return false;
+        d->part = std::make_unique<OutputFile>(d->folder, name);
+        if (d->failure = d->part->open(); !d->failure.ok()) {
+            d->removePart();
+            return false;
+        }
+        d->printer.setOutputFileName(d->part->temporaryPath());
     }
     if (!d->painter.begin(&d->printer)) {
         d->restoreOutput();
@@ -175,21 +157,28 @@ int PrintDocument::endPage()
         result = failureOf(d->finalPath.isEmpty() ? QString() : folder);
     } else {
         const bool ended = d->painter.end();
+        const QString partPath = d->part ? d->part->temporaryPath() : QString();
         d->restoreOutput();
         if (!ended || d->printer.printerState() == QPrinter::Error)
             result = sp::Error;
-        else if (!d->partPath.isEmpty() && !(isCompletePdf(d->partPath) && syncToDisk(d->partPath)))
+        else if (!partPath.isEmpty() && !isCompletePdf(partPath))
             result = failureOf(folder);
     }
     d->pageEnded = true;
     if (seam().pageEnd) result = seam().pageEnd(result);
-    if (result > 0 && !d->partPath.isEmpty()) {
-        if (std::rename(QFile::encodeName(d->partPath).constData(),
-                        QFile::encodeName(d->finalPath).constData()) != 0)
-            return failureOf(folder);
-        d->partPath.clear();
+    if (result > 0 && d->part) {
+        // Renamed whole over the chosen name, then the file system synced once.
+        d->failure = d->part->commit();
+        if (d->failure.ok()) d->failure = d->folder.sync();
+        d->part.reset();
+        if (!d->failure.ok()) return d->failure.error == ENOSPC ? sp::OutOfDisk : failureOf(folder);
     }
     return result;
+}
+
+const FileResult &PrintDocument::fileFailure() const
+{
+    return d->failure;
 }
 
 void PrintDocument::endDoc()

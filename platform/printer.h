@@ -3,8 +3,9 @@
 // its page and then ended or aborted, as a printer's device context is.
 //
 // Qt's PDF printer ("Print to File (PDF)") is there also where no printer is installed. Its file is
-// written under a temporary name beside the chosen one and takes the chosen name only once it is
-// complete, so a page that cannot be finished never leaves a file that looks finished.
+// written by the output writer under a temporary name beside the chosen one and takes the chosen name
+// only once it is complete, so a page that cannot be finished never leaves a file that looks finished
+// and never replaces an earlier one; a link, FIFO or device in the chosen file's place is refused.
 #include <QString>
 
 #include <memory>
@@ -14,6 +15,8 @@ class QPrinter;
 class QWidget;
 
 namespace zv {
+
+struct FileResult;
 
 // What ending a page reports: a positive value when the page went to the printer.
 namespace sp {
@@ -48,6 +51,8 @@ class PrintDocument {
     void endDoc();
     // Gives up the document: a printer drops the job, a file is removed.
     void abortDoc();
+    // For a PDF file: why it could not be made or take its name (a refused link, a full disk).
+    const FileResult &fileFailure() const;
 
   private:
     struct Private;

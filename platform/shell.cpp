@@ -2,10 +2,10 @@
 
 #include "platform/message_box.h"
 #include "platform/seam.h"
+#include "platform/shared_files.h"
 #include "platform/xdg_associations.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
@@ -56,8 +56,7 @@ int openInBrowser(QWidget *owner, const QString &target)
 
 QString helpDocumentPath()
 {
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    return program.absolutePath() + QLatin1Char('/') + program.completeBaseName() + QStringLiteral(".html");
+    return sharedFolder() + QStringLiteral("/doc/zorvandel/zorvandel.html");
 }
 
 int showHelp()

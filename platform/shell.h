@@ -22,7 +22,8 @@ int shellOpen(const QString &target);
 // failures are not reported. Returns the shellOpen result.
 int openInBrowser(QWidget *owner, const QString &target);
 
-// The help document installed beside the program: its path with the extension ".html".
+// The help document as installed with its pictures: PREFIX/share/doc/zorvandel/zorvandel.html beside
+// the program's PREFIX/bin.
 QString helpDocumentPath();
 // Opens the help document in the browser; returns the shellOpen result.
 int showHelp();

@@ -3,6 +3,7 @@
 #include "controls/hover_button.h"
 #include "platform/device_context.h"
 #include "platform/message_box.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "print/print_job.h"
 #include "res/print_templates.h"
@@ -70,9 +71,9 @@ HoverButton *DiagramPrintDialog::printButton() const
     return control<HoverButton>(IdOk);
 }
 
-void DiagramPrintDialog::setDiagram(const FigureData &data)
+void DiagramPrintDialog::setDiagram(const FigureData &diagram)
 {
-    mData = data;
+    mData = diagram;
     const bool noDate = mData.birthDateText == "X.X.X";
     if (QWidget *box = control(IncludeBirthDate)) box->setEnabled(!noDate);
     if (QWidget *hint = control(BirthDateHint)) hint->setEnabled(!noDate);
@@ -103,7 +104,6 @@ void DiagramPrintDialog::readOptions()
     mOptions.includeName = checked(IncludeName);
     mOptions.includeBirthDate = checked(IncludeBirthDate);
     mOptions.includeStatistics = checked(IncludeStatistics);
-    mOptions.colourVersion = checked(ColourVersion);
     mOptions.blackAndWhite = checked(BlackAndWhite);
     mOptions.whiteBackground = checked(WhiteBackground);
     mOptions.showPreview = checked(ShowPreview);
@@ -117,7 +117,8 @@ void DiagramPrintDialog::writeOptions()
     set(IncludeName, mOptions.includeName);
     set(IncludeBirthDate, mOptions.includeBirthDate);
     set(IncludeStatistics, mOptions.includeStatistics);
-    set(ColourVersion, mOptions.colourVersion);
+    // The colour version is the other half of the pair: pressed whenever black and white is not.
+    set(ColourVersion, !mOptions.blackAndWhite);
     set(BlackAndWhite, mOptions.blackAndWhite);
     set(WhiteBackground, mOptions.whiteBackground);
     set(ShowPreview, mOptions.showPreview);
@@ -127,8 +128,10 @@ void DiagramPrintDialog::optionClicked(int id)
 {
     readOptions();
     // The two variants are a pair: pressing one lets the other go.
-    if (id == ColourVersion) mOptions.blackAndWhite = !mOptions.blackAndWhite;
-    if (id == BlackAndWhite) mOptions.colourVersion = !mOptions.colourVersion;
+    if (id == ColourVersion) {
+        const auto *colour = control<QAbstractButton>(ColourVersion);
+        mOptions.blackAndWhite = !(colour && colour->isChecked());
+    }
     writeOptions();
     // The page paints opaquely over the dialog: repainting the dialog alone leaves the old page on
     // the screen.
@@ -171,8 +174,14 @@ void DiagramPrintDialog::accept()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!choosePrinter(printer, this)) return;
-    const int result = printDiagramPage(printer, mData, mOptions, mLineColours);
-    if (const char *text = printFailureText(result)) {
+    FileResult fileFailure;
+    const int result = printDiagramPage(printer, mData, mOptions, mLineColours, &fileFailure);
+    if (fileFailure.error == 0 && !fileFailure.ok()) {
+        // A link, FIFO or device in the chosen file's place: named, and nothing was written.
+        messageBox(this,
+                   QStringLiteral("Soubor %1 nelze zapsat: %2.").arg(fileFailure.path, fileFailure.reason),
+                   QString(), mb::Ok);
+    } else if (const char *text = printFailureText(result)) {
         messageBox(this, text, "", mb::Ok);
     } else if (result <= 0 && printer.outputFormat() == QPrinter::PdfFormat &&
                !printer.outputFileName().isEmpty()) {

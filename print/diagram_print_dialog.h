@@ -20,7 +20,7 @@ class DiagramPrintDialog : public TemplateDialog {
 
     // The diagram as its window hands it over: counts[1..9], the mode, the full name and the birth
     // date text (Windows-1250). A date of "X.X.X" disables its option.
-    void setDiagram(const FigureData &data);
+    void setDiagram(const FigureData &diagram);
     const FigureData &diagram() const { return mData; }
     const PrintOptions &options() const { return mOptions; }
     const LineColourTable &lineColours() const { return mLineColours; }

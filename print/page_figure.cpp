@@ -161,21 +161,19 @@ void PageFigure::drawHeading(DeviceContext &dc)
     dc.setTextColour(Black);
     if (mOptions.includeName) {
         dc.selectFont(timesOfHeight(l.nameFont));
-        dc.drawText(mData.fullName, band, dt::SingleLine | dt::Center | dt::VCenter | dt::NoPrefix);
+        dc.drawText(Cp1250Text(mData.fullName), band,
+                    dt::SingleLine | dt::Center | dt::VCenter | dt::NoPrefix);
     }
 
     dc.selectFont(timesOfHeight(l.subtitleFont));
     band.setBottom(l.subtitleBottom - 1);
-    dc.drawText(QString::fromUtf8(mData.mode == DiagramMode::Full
-                                      ? "(úplný diagram jména)"
-                                      : "(zobrazení sil mužských a ženských čísel)"),
-                band, dt::SingleLine | dt::Center | dt::Bottom);
+    dc.drawText(Cp1250Text(modeSubtitle(mData.mode)), band, dt::SingleLine | dt::Center | dt::Bottom);
 
     if (mOptions.includeBirthDate && mData.birthDateText != "X.X.X") {
         band.setBottom(l.birthDateBottom - 1);
         dc.selectFont(timesOfHeight(l.birthDateFont));
-        dc.drawText(cp1250::fromUtf8("Datum narození: ") + mData.birthDateText, band,
-                    dt::SingleLine | dt::Center | dt::Bottom | dt::NoPrefix);
+        const std::string line = cp1250::fromUtf8("Datum narození: ") + mData.birthDateText;
+        dc.drawText(Cp1250Text(line), band, dt::SingleLine | dt::Center | dt::Bottom | dt::NoPrefix);
     }
 }
 

@@ -23,7 +23,6 @@ struct PrintOptions {
     bool includeName = true;
     bool includeBirthDate = false;
     bool includeStatistics = false;
-    bool colourVersion = true; // the mirror of blackAndWhite for the user; the drawing never reads it
     bool blackAndWhite = false;
     bool whiteBackground = false;
     bool showPreview = true;

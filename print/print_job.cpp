@@ -2,6 +2,7 @@
 
 #include "core/product.h"
 #include "platform/device_context.h"
+#include "platform/output_file.h"
 #include "platform/printer.h"
 #include "platform/qt_text.h"
 
@@ -17,7 +18,7 @@ QString printDocumentName(std::string_view fullName)
 }
 
 int printDiagramPage(QPrinter &printer, const FigureData &data, const PrintOptions &options,
-                     const LineColourTable &lineColours)
+                     const LineColourTable &lineColours, FileResult *fileFailure)
 {
     PrintDocument document(printer);
     document.start(printDocumentName(data.fullName));
@@ -30,6 +31,7 @@ int printDiagramPage(QPrinter &printer, const FigureData &data, const PrintOptio
         figure.draw(dc);
     }
     const int result = document.endPage();
+    if (fileFailure) *fileFailure = document.fileFailure();
     if (result > 0)
         document.endDoc();
     else

@@ -10,6 +10,10 @@
 class QPrinter;
 
 namespace zv {
+struct FileResult;
+}
+
+namespace zv {
 
 // The name the printer queue shows: "Zorvandel v1.0 - " and the full name.
 QString printDocumentName(std::string_view fullName);
@@ -18,7 +22,7 @@ QString printDocumentName(std::string_view fullName);
 // the page: the document is ended when the page was finished and aborted when it was not. Returns
 // what ending the page reported (> 0 done, else sp::Error, sp::OutOfDisk or sp::OutOfMemory).
 int printDiagramPage(QPrinter &printer, const FigureData &data, const PrintOptions &options,
-                     const LineColourTable &lineColours);
+                     const LineColourTable &lineColours, FileResult *fileFailure = nullptr);
 
 // What the user is told about a failed page (UTF-8), or nullptr for a failure that is not reported.
 const char *printFailureText(int result);

@@ -59,6 +59,8 @@ inline constexpr int Tips = 32792;
 inline constexpr int Quit = 32794;
 inline constexpr int Detailed = 32796;
 inline constexpr int Minimise = 32798;
+inline constexpr int NameFinder = 32800;
+inline constexpr int NameVariants = 32801;
 inline constexpr int AboutSystemCommand = 0x0010;
 } // namespace menu_ids
 

@@ -50,6 +50,13 @@ const std::array<NumberColour, 10> NumberColours = {{
     {Blue, White},
 }};
 
+const std::string &modeSubtitle(DiagramMode mode)
+{
+    static const std::string full = cp1250::fromUtf8("(úplný diagram jména)");
+    static const std::string maleFemale = cp1250::fromUtf8("(zobrazení sil mužských a ženských čísel)");
+    return mode == DiagramMode::Full ? full : maleFemale;
+}
+
 const std::array<std::string, 10> &numberLabels()
 {
     static const std::array<std::string, 10> labels = converted({

@@ -37,6 +37,11 @@ const std::array<std::string, 10> &numberLabels();
 // Five keywords per number separated by line feeds, Windows-1250, indexed 1..9 (slot 0 empty).
 const std::array<std::string, 10> &numberKeywords();
 
+// What names the kind of diagram, Windows-1250: the printed page's subtitle, and what the diagram
+// window's title adds after the full name and a space: "(úplný diagram jména)" or "(zobrazení sil
+// mužských a ženských čísel)".
+const std::string &modeSubtitle(DiagramMode mode);
+
 inline constexpr Rgb Grey{128, 128, 128};
 
 struct DiagramLink {

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <unistd.h>
@@ -230,6 +231,62 @@ QStringList allRows(zv::cli::CsvReader &reader)
     return rows;
 }
 
+// A CSV file of generated people with every kind of row the reader meets: quoted fields, doubled
+// quotes, quoted line ends, unclosed quotes, stray quotes, wrong column counts, blank lines, the
+// three line ends, control characters and names too long.
+QByteArray generatedCsv(quint32 seed, int rows)
+{
+    PersonGenerator people(seed);
+    QRandomGenerator random(seed);
+    static const char *const LineEnds[] = {"\n", "\n", "\n", "\r\n", "\r"};
+    QByteArray csv = seed % 2 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+    for (int i = 0; i < rows; ++i) {
+        const char *end = LineEnds[random.bounded(int(std::size(LineEnds)))];
+        const GeneratedPerson p = people.next();
+        QList<QByteArray> fields;
+        for (const std::string *f : {&p.first, &p.middle, &p.surname, &p.day, &p.month, &p.year}) {
+            QByteArray field = QByteArray::fromStdString(*f);
+            const bool mustQuote =
+                field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r');
+            if (mustQuote || random.bounded(50) == 0) field = '"' + field.replace("\"", "\"\"") + '"';
+            fields << field;
+        }
+        switch (random.bounded(400)) {
+        case 0:
+            fields.removeLast(); // five columns
+            break;
+        case 1:
+            fields << "x"; // seven
+            break;
+        case 2:
+            fields[0] = "bad\"quote"; // a quote inside an unquoted field
+            break;
+        case 3:
+            fields[1] = "\"closed\"x"; // text after the closing quote
+            break;
+        case 4:
+            if (random.bounded(4) == 0) fields[2] = "\"never closed"; // spoils only its row
+            break;
+        case 5:
+            csv += end; // a blank line
+            break;
+        }
+        csv += fields.join(',') + end;
+    }
+    if (random.bounded(2) == 0) csv.chop(1); // the last row may end without a line end
+    return csv;
+}
+
+// The first line where two outputs part, for a failure to show.
+QByteArray firstDifference(const QByteArray &actual, const QByteArray &expected)
+{
+    const QList<QByteArray> a = lines(actual), e = lines(expected);
+    for (qsizetype i = 0; i < std::max(a.size(), e.size()); ++i)
+        if (a.value(i) != e.value(i))
+            return "line " + QByteArray::number(i + 1) + ": " + a.value(i) + "\n  expected " + e.value(i);
+    return "none";
+}
+
 QStringList rowsFedInPieces(std::string_view data, std::size_t piece, zv::cli::CsvLimits limits = {})
 {
     zv::cli::CsvReader reader(limits);
@@ -355,9 +412,9 @@ class TestCliNumbers : public QObject {
 
     void quotesInNamesStayJson()
     {
-        const Run r = cli({"numbers", "--first", "O\"Brien\\", "--surname", "Tab\there"});
+        const Run r = cli({"numbers", "--first", "O\"Brien\\", "--surname", "Back\\slash"});
         QCOMPARE(r.status, 0);
-        QCOMPARE(object(r.out)["fullName"].toString(), QString("O\"Brien\\  Tab\there"));
+        QCOMPARE(object(r.out)["fullName"].toString(), QString("O\"Brien\\  Back\\slash"));
     }
 
     void usageErrors()
@@ -399,9 +456,141 @@ class TestCliNumbers : public QObject {
             QCOMPARE(object(out[3])["line"].toInt(), 5);
             QVERIFY(object(out[3])["error"].toString().startsWith("Neznám měsíc"));
             QCOMPARE(object(out[4])["line"].toInt(), 6);
-            QCOMPARE(object(out[5])["fullName"].toString(), QString("multi\nline  Nový"));
+            // A line break inside quotes is read, but no name may hold one.
+            QCOMPARE(object(out[5])["line"].toInt(), 7);
+            QCOMPARE(object(out[5])["error"].toString(),
+                     QString("Křestní jméno nesmí obsahovat řídicí znak (U+000A)."));
             QCOMPARE(object(out[6])["fullName"].toString(), QString("Last  One"));
         }
+    }
+
+    // However many threads read a file, the output, the messages and the exit status are those of
+    // one, and the lines are those of the CSV reader's rows typed one by one.
+    void everyJobCountGivesTheSameOutput_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("many rows") << quint32(7) << 20000;
+        QTest::newRow("many rows, no byte order mark") << quint32(8) << 12000;
+        QTest::newRow("few rows") << quint32(11) << 40;
+        QTest::newRow("one row") << quint32(12) << 1;
+    }
+    void everyJobCountGivesTheSameOutput()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, rows);
+        const QByteArray csv = generatedCsv(seed, rows);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(csv);
+        file.close();
+
+        // What the reader and the record make of the rows, one by one.
+        QByteArray expected;
+        bool anyRefused = false;
+        {
+            zv::cli::CsvLimits limits;
+            limits.maxFields = 6;
+            zv::cli::CsvReader reader(csv.toStdString(), limits);
+            zv::cli::CsvRow row;
+            zv::cli::NumbersLineWriter writer;
+            while (reader.next(row)) {
+                std::string words = row.error;
+                if (words.empty() && row.fieldCount != 6)
+                    words = "Řádek nemá šest sloupců (má jich " + std::to_string(row.fieldCount) + ").";
+                std::optional<zv::cli::TypingResult> typed;
+                if (words.empty()) {
+                    typed = zv::cli::typePerson({row.fields[0], row.fields[1], row.fields[2], row.fields[3],
+                                                 row.fields[4], row.fields[5]});
+                    if (typed->refusal) words = *typed->refusal;
+                }
+                anyRefused = anyRefused || !words.empty();
+                expected += QByteArray::fromStdString(words.empty() ? referenceLine(typed->person)
+                                                                    : writer.errorLine(row.line, words));
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+        const int status = anyRefused ? 2 : 0;
+        for (const char *jobs : {"1", "2", "5", "16"}) {
+            const Run r = cli({"numbers", "--jobs", jobs, "--csv", file.fileName()});
+            QCOMPARE(r.status, status);
+            QVERIFY2(r.out == expected, (jobs + (": " + firstDifference(r.out, expected))).constData());
+            QCOMPARE(r.err, QByteArray());
+        }
+        const Run piped = cli({"numbers", "--jobs", "3", "--csv", "-"}, csv);
+        QCOMPARE(piped.status, status);
+        QVERIFY2(piped.out == expected, firstDifference(piped.out, expected).constData());
+        const Run usual = cli({"numbers", "--csv", file.fileName()}); // as many as there are cores
+        QCOMPARE(usual.status, status);
+        QVERIFY2(usual.out == expected, firstDifference(usual.out, expected).constData());
+    }
+
+    void jobsMustBeACount_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("zero") << QStringList{"--jobs", "0", "--csv", "-"};
+        QTest::newRow("negative") << QStringList{"--jobs", "-2", "--csv", "-"};
+        QTest::newRow("not a number") << QStringList{"--jobs", "many", "--csv", "-"};
+        QTest::newRow("too many") << QStringList{"--jobs", "100000", "--csv", "-"};
+        QTest::newRow("without --csv") << QStringList{"--jobs", "2", "--first", "Jan"};
+    }
+    void jobsMustBeACount()
+    {
+        QFETCH(QStringList, arguments);
+        const Run r = cli(QStringList{"numbers"} + arguments, "Jan,,Novák,5,12,1970\n");
+        QCOMPARE(r.status, 64);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith("zorvandel-cli numbers: --jobs"), r.err.constData());
+    }
+
+    // The window's edits never hold a control character; a name given with one is refused.
+    void controlCharactersInNamesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("line break in the first name")
+            << QStringList{"--first", "a\nb", "--surname", "c"}
+            << "Křestní jméno nesmí obsahovat řídicí znak (U+000A).";
+        QTest::newRow("tab in the middle name")
+            << QStringList{"--middle", "Anna\t"} << "Druhé jméno nesmí obsahovat řídicí znak (U+0009).";
+        QTest::newRow("delete in the surname")
+            << QStringList{"--surname", "No\x7fvák"} << "Příjmení nesmí obsahovat řídicí znak (U+007F).";
+        QTest::newRow("escape before a long name") << QStringList{"--first", QString(30, 'a') + "\x1b"}
+                                                   << "Křestní jméno nesmí obsahovat řídicí znak (U+001B).";
+        QTest::newRow("the first name is looked at first")
+            << QStringList{"--surname", "\x01", "--first", "\r"}
+            << "Křestní jméno nesmí obsahovat řídicí znak (U+000D).";
+    }
+    void controlCharactersInNamesAreRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const Run r = cli(QStringList{"numbers"} + arguments);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(QString::fromUtf8(r.err), message + "\n");
+
+        // The page writes no folder whose name holds it.
+        QTemporaryDir install;
+        const Run page = cli(QStringList{"page", "--install-folder", install.path()} + arguments);
+        QCOMPARE(page.status, 2);
+        QCOMPARE(QString::fromUtf8(page.err), message + "\n");
+        QVERIFY(QDir(install.path() + "/Html").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void controlCharacterRowsAreErrorRows()
+    {
+        const Run r = cli({"numbers", "--csv", "-"},
+                          "\"Jan\nPetr\",,Novák,5,12,1970\nEva,,No\x01vá,1,1,2000\nJan,,Novák,5,12,1970\n");
+        QCOMPARE(r.status, 2);
+        const QList<QByteArray> out = lines(r.out);
+        QCOMPARE(out.size(), 3);
+        QCOMPARE(
+            out[0],
+            QByteArray("{\"line\":1,\"error\":\"Křestní jméno nesmí obsahovat řídicí znak (U+000A).\"}"));
+        QCOMPARE(out[1],
+                 QByteArray("{\"line\":3,\"error\":\"Příjmení nesmí obsahovat řídicí znak (U+0001).\"}"));
+        QCOMPARE(object(out[2])["fullName"].toString(), QString("Jan  Novák"));
     }
 
     void unclosedQuoteSpoilsOnlyItsRow()
@@ -458,6 +647,11 @@ class TestCliNumbers : public QObject {
                          a.surnameValueText == t.surnameValueText,
                      who);
             QCOMPARE(writer.line(atOnce), referenceLine(typed.person));
+            // The batch's line, which copies a name that came through as itself from its input.
+            zv::cli::OutputBytes copied;
+            const zv::cli::PersonFields fields = person.fields();
+            writer.write(copied, atOnce, &fields);
+            QCOMPARE(std::string(copied.view()), referenceLine(typed.person));
         }
         // Both kinds of people must have been there in numbers.
         QVERIFY2(accepted > Count / 3 && accepted < Count * 9 / 10, QByteArray::number(accepted));
@@ -606,7 +800,11 @@ class TestCliNumbers : public QObject {
         QCOMPARE(object(out[0])["fullName"].toString(), QString("Jan  Novák"));
         QCOMPARE(object(out[1])["line"].toInt(), 2);
         QCOMPARE(object(out[2])["fullName"].toString(), QString("Eva  Nová"));
-        QCOMPARE(object(out[3])["fullName"].toString(), QString::fromUtf8("two" + lineEnd + "lines  Nový"));
+        // The quoted field over two lines is one row, refused for the line break in its name.
+        QCOMPARE(object(out[3])["line"].toInt(), 6);
+        QCOMPARE(object(out[3])["error"].toString(),
+                 QString("Křestní jméno nesmí obsahovat řídicí znak (%1).")
+                     .arg(lineEnd.startsWith('\n') ? "U+000A" : "U+000D"));
         QCOMPARE(object(out[4])["line"].toInt(), 8);
         QCOMPARE(object(out[5])["fullName"].toString(), QString("Petr  Dlouhý"));
         QCOMPARE(object(out[6])["line"].toInt(), 10);

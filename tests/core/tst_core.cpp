@@ -37,6 +37,51 @@ class TestCore : public QObject {
         }
     }
 
+    void typingAtOnce()
+    {
+        TypedPerson person;
+        QVERIFY(!typeAtOnce(person, {"Jan", "", "Nov\xC3\xA1k", "5", "12", "1970"}));
+        const PersonRecord &r = person.record;
+        QCOMPARE(r.surname, std::string("Nov\xE1k"));
+        QCOMPARE(r.firstNameSum, 7);
+        QCOMPARE(r.middleNameSum, 0);
+        QCOMPARE(r.surnameSum, 18);
+        QCOMPARE(r.surnameValueText, std::string("9"));
+        QCOMPARE(r.middleNameValueText, std::string("X"));
+        QCOMPARE(r.nameNumberText, std::string("7"));
+        QCOMPARE(r.psycheNumberText, std::string("5"));
+        QCOMPARE(r.destinyNumberText, std::string("7")); // 5121970: 25, then 7
+        QCOMPARE(person.labels.text, (std::array<std::string, LabelCount>{"7", "X", "9", "7", "5", "7"}));
+        QCOMPARE(person.namesExact, (std::array<bool, 3>{true, true, true}));
+
+        // The same person given back for someone else keeps nothing of the first.
+        QVERIFY(!typeAtOnce(person, {"", "\xD0\x98", "", "", "", "9"}));
+        QCOMPARE(r.firstName, std::string());
+        QCOMPARE(r.middleName, std::string("?"));
+        QCOMPARE(r.firstNameSum, 0);
+        QCOMPARE(r.nameNumberText, std::string("0")); // a name is there, though it counts nothing
+        QCOMPARE(person.labels.text, (std::array<std::string, LabelCount>{"X", "X", "X", "0", "X", "9"}));
+        QCOMPARE(person.namesExact, (std::array<bool, 3>{true, false, true}));
+    }
+
+    void typingAtOnceRefuses()
+    {
+        TypedPerson person;
+        // Names before dates, and each date's digits before its range.
+        auto refusal = typeAtOnce(person, {"a", "", std::string(21, 'b'), "32", "5a", ""});
+        QVERIFY(refusal && refusal->message == InputMessage::SurnameTooLong);
+        refusal = typeAtOnce(person, {"a", "", "b", "32", "5a", ""});
+        QVERIFY(refusal && refusal->message == InputMessage::DayOutOfRange);
+        refusal = typeAtOnce(person, {"a", "", "b", "3", "5a", "2000"});
+        QVERIFY(refusal && !refusal->message && refusal->dateField == DateField::Month &&
+                refusal->dateProblem == DateTextProblem::NotDigits);
+        refusal = typeAtOnce(person, {"a", "", "b", "3", "5", "20000"});
+        QVERIFY(refusal && !refusal->message && refusal->dateField == DateField::Year &&
+                refusal->dateProblem == DateTextProblem::TooLong);
+        refusal = typeAtOnce(person, {"a", "", "b", "3", "13", ""});
+        QVERIFY(refusal && refusal->message == InputMessage::MonthOutOfRange);
+    }
+
     void cp1250Conversion_data()
     {
         QTest::addColumn<QString>("unicode");
@@ -48,6 +93,10 @@ class TestCore : public QObject {
         QTest::newRow("emoji is one character") << QString::fromUtf8("a😀b") << QByteArray("a?b");
         QTest::newRow("german umlaut exists") << QString::fromUtf8("ä") << QByteArray("\xE4");
         QTest::newRow("latin ã is missing") << QString::fromUtf8("ã") << QByteArray("?");
+        QTest::newRow("a question mark is one") << QString::fromUtf8("co?") << QByteArray("co?");
+        QTest::newRow("undefined byte 81 as U+0081") << QString(QChar(0x81)) << QByteArray("\x81");
+        QTest::newRow("quotes of the code page")
+            << QString::fromUtf8("„ťˇ…“") << QByteArray("\x84\x9D\xA1\x85\x93");
     }
     void cp1250Conversion()
     {
@@ -56,6 +105,11 @@ class TestCore : public QObject {
         const std::u16string wide(reinterpret_cast<const char16_t *>(unicode.utf16()), unicode.size());
         QCOMPARE(bytes(cp1250::fromUnicode(std::u16string_view(wide))), expected);
         QCOMPARE(bytes(cp1250::fromUtf8(unicode.toStdString())), expected);
+        // Into a text that held something longer: replaced, and exact when nothing became "?".
+        std::string reused(40, 'x');
+        const bool exact = cp1250::fromUtf8(unicode.toStdString(), reused);
+        QCOMPARE(bytes(reused), expected);
+        QCOMPARE(exact, expected.count('?') == unicode.count('?'));
     }
 
     void malformedUtf8BecomesQuestionMarks_data()
@@ -73,6 +127,9 @@ class TestCore : public QObject {
         QFETCH(QByteArray, expected);
         const std::string out = cp1250::fromUtf8(input.toStdString());
         QCOMPARE(bytes(out), expected);
+        std::string reused;
+        QVERIFY(!cp1250::fromUtf8(input.toStdString(), reused));
+        QCOMPARE(bytes(reused), expected);
         // Whatever came in, what goes out again is valid UTF-8.
         QVERIFY(QString::fromUtf8(bytes(cp1250::toUtf8(out))).toUtf8() == bytes(cp1250::toUtf8(out)));
     }

@@ -3,6 +3,7 @@
 // the help opened from its menu, and scripts/uninstall, which leaves only what the user made. Runs under
 // dbus-run-session and xvfb-run; the slots run in order, each on what the one before left.
 #include "../export/headless_chromium.h"
+#include "installed_program.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,78 +25,15 @@ struct Run {
     QString err;
 };
 
-// The arguments of a desktop entry's Exec value: the string escapes of the file, then the quoting of
-// the command line, then %% for a percent sign; field codes such as %f are dropped.
-QStringList execArguments(const QString &value)
-{
-    QString unescaped;
-    for (int i = 0; i < value.size(); ++i) {
-        if (value[i] == '\\' && i + 1 < value.size()) {
-            const QChar c = value[++i];
-            unescaped += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c;
-        } else {
-            unescaped += value[i];
-        }
-    }
-    QStringList arguments;
-    QString current;
-    bool quoted = false;
-    bool any = false;
-    for (int i = 0; i < unescaped.size(); ++i) {
-        const QChar c = unescaped[i];
-        if (quoted) {
-            if (c == '\\' && i + 1 < unescaped.size())
-                current += unescaped[++i];
-            else if (c == '"')
-                quoted = false;
-            else
-                current += c;
-        } else if (c == '"') {
-            quoted = any = true;
-        } else if (c == ' ') {
-            if (any) arguments << current;
-            current.clear();
-            any = false;
-        } else {
-            current += c;
-            any = true;
-        }
-    }
-    if (any) arguments << current;
-    QStringList result;
-    for (const QString &a : std::as_const(arguments)) {
-        if (a.size() == 2 && a[0] == '%' && a != "%%") continue;
-        result << QString(a).replace("%%", "%");
-    }
-    return result;
-}
-
-QString entryValue(const QString &entryFile, const QString &key)
-{
-    QFile f(entryFile);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith(key.toUtf8() + '=')) return QString::fromUtf8(line.mid(key.size() + 1));
-    return QString();
-}
-
 // Caches and the session's run folder.
 bool notOurs(const QString &path)
 {
     return path.startsWith(".cache") || path.startsWith("run");
 }
 
-// Every file and folder below a folder, relative to it.
-QStringList treeOf(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << QDir(root).relativeFilePath(it.next());
-    entries.sort();
-    return entries;
-}
+using installed::entryValue;
+using installed::execArguments;
+using installed::treeOf;
 
 } // namespace
 
@@ -213,7 +151,9 @@ class TestDesktopInstall : public QObject {
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(treeOf(mHome.path()), first);
 
-        for (const char *file : {"bin/zorvandel", "bin/zorvandel-cli", "bin/zorvandel.html"})
+        for (const char *file : {"bin/zorvandel", "bin/zorvandel-cli", "share/doc/zorvandel/zorvandel.html",
+                                 "share/man/man1/zorvandel.1.gz", "share/man/man1/zorvandel-cli.1.gz",
+                                 "share/bash-completion/completions/zorvandel-cli"})
             QVERIFY2(QFileInfo::exists(mPrefix + "/" + file), file);
         QVERIFY(QFileInfo(mPrefix + "/bin/zorvandel").isExecutable());
         for (const char *picture :
@@ -245,7 +185,7 @@ class TestDesktopInstall : public QObject {
 
     void helpDocumentShowsItsPictures()
     {
-        QFile help(mPrefix + "/bin/zorvandel.html");
+        QFile help(mPrefix + "/share/doc/zorvandel/zorvandel.html");
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(help.readAll());
         QVERIFY(!text.contains("@HELP_IMAGES@"));
@@ -262,7 +202,7 @@ class TestDesktopInstall : public QObject {
     // The help names the buttons of the quit question with the words the box shows: "OK" and "Storno".
     void helpNamesTheQuitQuestionsButtons()
     {
-        QFile help(mPrefix + "/bin/zorvandel.html");
+        QFile help(mPrefix + "/share/doc/zorvandel/zorvandel.html");
         QVERIFY(help.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(help.readAll());
         const qsizetype question = text.indexOf(QString::fromUtf8("Opravdu chcete ukončit program ?"));
@@ -307,37 +247,9 @@ class TestDesktopInstall : public QObject {
             QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
         QVERIFY(!screen.isNull());
         // The menu bar sits above the client area: the picture is found below it.
-        const QImage bmp(dataHome() + "/Zorvandel/zorvandel plocha.bmp");
-        QVERIFY(!bmp.isNull());
-        int compared = 0;
-        int bestEqual = -1;
-        QSet<QRgb> colours;
-        for (int menuBar = 0; menuBar <= 40; ++menuBar) {
-            const QSize client(screen.width(), screen.height() - menuBar);
-            const QImage picture = bmp.scaled(client, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                                       .convertToFormat(QImage::Format_RGB32);
-            // Left of the fields and above the clock nothing but the background is drawn.
-            const int columnUnit = client.width() / 7;
-            const int bottom = client.height() - client.height() / 13 - 40;
-            int equal = 0;
-            compared = 0;
-            for (int y = 5; y < bottom; y += 7) {
-                for (int x = 5; x < 3 * columnUnit - 5; x += 7) {
-                    const QColor s(screen.pixel(x, y + menuBar));
-                    const QColor p(picture.pixel(x, y));
-                    colours.insert(s.rgb());
-                    ++compared;
-                    if (qAbs(s.red() - p.red()) + qAbs(s.green() - p.green()) + qAbs(s.blue() - p.blue()) <
-                        24)
-                        ++equal;
-                }
-            }
-            bestEqual = qMax(bestEqual, equal);
-        }
-        QVERIFY(compared > 500);
-        QVERIFY2(bestEqual * 10 >= compared * 9,
-                 qPrintable(QString("%1 of %2 pixels as the picture").arg(bestEqual).arg(compared)));
-        QVERIFY(colours.size() > 20); // a picture, not one of the plain backgrounds
+        const QString mismatch =
+            installed::backgroundMismatch(screen, QImage(dataHome() + "/Zorvandel/zorvandel plocha.bmp"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     void pageExportedFromTheMenuOpensInChromium()
@@ -393,7 +305,7 @@ class TestDesktopInstall : public QObject {
         QVERIFY(!mWindowId.isEmpty());
         run("xdotool", {"windowfocus", "--sync", mWindowId}, 10000);
         key({"alt+z", "Right", "Right", "Right", "h"});
-        const QString guide = mPrefix + "/bin/zorvandel.html";
+        const QString guide = mPrefix + "/share/doc/zorvandel/zorvandel.html";
         QTRY_VERIFY_WITH_TIMEOUT(
             opened().contains(guide) ||
                 opened().contains(QUrl::fromLocalFile(guide).toString(QUrl::FullyEncoded)),

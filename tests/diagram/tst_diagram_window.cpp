@@ -225,7 +225,7 @@ class TestDiagramWindow : public QObject {
             dc.setBackgroundMode(BackgroundMode::Transparent);
             dc.setTextColour(QColor(255, 255, 0));
             for (int n = 1; n <= 9; ++n)
-                dc.textOut(410, 15 * (n - 1), numberLabels()[n]);
+                dc.textOut(410, 15 * (n - 1), Cp1250Text(numberLabels()[n]));
         });
         const QRect panelTop(406, 0, 125, 270);
         QCOMPARE(mask(image, Yellow, panelTop), mask(labels, Yellow, panelTop));
@@ -413,7 +413,8 @@ class TestDiagramWindow : public QObject {
             dc.setBackgroundMode(BackgroundMode::Transparent);
             dc.setTextColour(QColor(0, 255, 0));
             dc.selectFont(FontSpec{QStringLiteral("Arial"), 14, 400});
-            dc.drawText(numberKeywords()[7], QRect(405, 0, 126, 405), dt::Left | dt::Top | dt::WordBreak);
+            dc.drawText(Cp1250Text(numberKeywords()[7]), QRect(405, 0, 126, 405),
+                        dt::Left | dt::Top | dt::WordBreak);
             dc.selectFont(FontSpec{QStringLiteral("Times New Roman"), 120, 400});
             dc.setTextColour(QColor(255, 128, 255));
             dc.drawText("0", QRect(405, 135, 135, 135), dt::Center | dt::VCenter | dt::SingleLine);

@@ -124,6 +124,13 @@ class TestPageWriter : public QObject {
         QVERIFY(QDir().mkpath(dataFolder()));
     }
 
+    // The two pictures a site copies, as the installation leaves them.
+    static void installSitePictures()
+    {
+        writeFile(dataFolder() + "/zvpozadi.gif", "GIF89a background");
+        writeFile(dataFolder() + "/zvnadpis.gif", "GIF89a title");
+    }
+
     void singlePage_data()
     {
         QTest::addColumn<QStringList>("fields"); // first, middle, surname, day, month, year
@@ -326,7 +333,8 @@ class TestPageWriter : public QObject {
         QVERIFY(QFileInfo(r.pagePath).isFile());
     }
 
-    // Without an installation folder the page goes below the current folder.
+    // Without an installation folder the page goes below the data folder, the program's own folder,
+    // whatever folder the process happens to be in.
     void missingInstallFolder()
     {
         QTemporaryDir current;
@@ -339,8 +347,9 @@ class TestPageWriter : public QObject {
                       std::ref(diagram), progress);
         QDir::setCurrent(before);
         QVERIFY(r.ok);
-        QCOMPARE(r.pagePath, QDir(current.path()).canonicalPath() + "/Jan  Novák/Jan  Novák.htm");
+        QCOMPARE(r.pagePath, dataFolder() + "/Jan  Novák/Jan  Novák.htm");
         QVERIFY(QFileInfo(r.pagePath).isFile());
+        QVERIFY(QDir(current.path()).isEmpty());
     }
 
     // A name without a single letter makes no picture; the one in the data folder belongs to
@@ -574,6 +583,7 @@ class TestPageWriter : public QObject {
     // Two equal lines write the same page twice and two equal rows.
     void sameLineTwice()
     {
+        installSitePictures();
         QTemporaryDir chosen;
         const std::vector<std::string> lines{cp("Jan  Novák, 5.11.1970"), cp("Jan  Novák, 5.11.1970")};
         SiteRecorder progress;
@@ -588,6 +598,7 @@ class TestPageWriter : public QObject {
     // A page that fails does not stop the site: its row is still in the index.
     void failingPageKeepsItsRow()
     {
+        installSitePictures();
         QTemporaryDir chosen;
         const QString www = chosen.path() + "/Zorvandel WWW";
         QVERIFY(QDir().mkpath(www + "/Eva  Malá/Eva  Malá.htm")); // a folder where the page belongs
@@ -619,6 +630,7 @@ class TestPageWriter : public QObject {
             void progress(int value) override { values << value; }
             void pause(int ms) override { pauses += ms == 800; }
         } progress;
+        installSitePictures();
         QTemporaryDir chosen;
         std::vector<std::string> lines;
         for (int i = 0; i < 10000; ++i)

@@ -29,9 +29,9 @@ std::string cp(const QString &text)
 }
 
 // The diagram step without its window: the counts only, no picture.
-DiagramStats countsOnly(const std::string &fullName, const std::string &)
+DiagramPicture countsOnly(const std::string &fullName, const std::string &)
 {
-    return countDiagramLetters(fullName);
+    return DiagramPicture(countDiagramLetters(fullName), false);
 }
 
 PageJob singleJob(const QString &installFolder, const QString &first, const QString &middle,
@@ -74,6 +74,13 @@ class TestFaultsExport : public QObject {
         QVERIFY2(faults::honourFileModes(), "file modes cannot be made to hold here");
         mSeam.exportPause = [](int) {};
         mStart = QDir::currentPath();
+        // The two pictures a site copies, as the installation leaves them in the data folder.
+        QVERIFY(QDir().mkpath(dataFolder()));
+        for (const char *picture : {SiteBackgroundPicture, SiteTitlePicture}) {
+            QFile file(dataFolder() + '/' + picture);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("GIF89a");
+        }
     }
     void cleanup() { QDir::setCurrent(mStart); } // the writer enters folders as it goes
 
@@ -114,8 +121,10 @@ class TestFaultsExport : public QObject {
         const qint64 size = fileSize(whole.pagePath);
         QVERIFY(size > 1000);
 
+        // The earlier page stays whole, byte for byte, and nothing is left beside it.
+        const QByteArray earlier = readAll(whole.pagePath);
+        const QStringList files = faults::everythingBelow(install.path());
         for (const qint64 limit : {qint64(0), qint64(100), size / 2, size - 1}) {
-            QVERIFY(QFile::remove(whole.pagePath));
             PageResult r;
             {
                 faults::FullDisk disk(static_cast<rlim_t>(limit));
@@ -124,7 +133,9 @@ class TestFaultsExport : public QObject {
             }
             QVERIFY2(!r.ok, qPrintable(QString::number(limit)));
             QCOMPARE(r.failedFile, whole.pagePath);
-            QVERIFY(fileSize(r.failedFile) <= limit);
+            QCOMPARE(r.error.error, EFBIG);
+            QCOMPARE(readAll(whole.pagePath), earlier);
+            QCOMPARE(faults::everythingBelow(install.path()), files);
         }
         // Exactly enough room is enough.
         QVERIFY(QFile::remove(whole.pagePath));

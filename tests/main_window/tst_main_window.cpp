@@ -1113,6 +1113,7 @@ void TestMainWindow::menusAsDrawn()
         {QStringLiteral("&Zobrazit"),
          {QStringLiteral("&Diagram jména"), QStringLiteral("Diagram &mužských a ženských čísel"),
           QStringLiteral("Číslo &osudu"), QStringLiteral("Číslo &jména"), QStringLiteral("Číslo p&sychiky"),
+          QStringLiteral("-"), QStringLiteral("&Hledání jména..."), QStringLiteral("&Varianty jména..."),
           QStringLiteral("-"), QStringLiteral("&Podrobnosti"), QStringLiteral("-")}},
         {QStringLiteral("&HTML"), {QStringLiteral("&Stránka"), QStringLiteral("&Webová stránka")}},
         {QStringLiteral("&Nápověda"),
@@ -1152,9 +1153,9 @@ void TestMainWindow::numberWindowTexts()
              QStringLiteral("Číslo psychiky {1} pro narození v 28. dni v měsíci"));
     QCOMPARE(psycheDateText(r), std::string("28.X.X"));
     r.monthText = "1";
-    QCOMPARE(destinyDateText(r), std::string("28.1.X"));
+    QCOMPARE(r.birthDateText(), std::string("28.1.X"));
     r.dayText.clear();
-    QCOMPARE(destinyDateText(r), std::string("X.1.X"));
+    QCOMPARE(r.birthDateText(), std::string("X.1.X"));
     QCOMPARE(utf(fixture::utf8(destinyTitle(7, "5.12.1970"))),
              QStringLiteral("Číslo osudu [7] pro osobu narozenou 5.12.1970"));
     QCOMPARE(nameNumberTitle("Jan  Novák", 7), std::string("Jan  Novák ((7))"));

@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 using namespace zv;
 
 namespace {
@@ -23,7 +27,8 @@ QImage canvas(int w = 64, int h = 64)
 }
 
 // The non-white pixels along a line of pixels, as "first..last" runs.
-template <typename Pixel> QString runs(int length, Pixel pixel)
+template <typename Pixel>
+QString runs(int length, Pixel pixel)
 {
     QStringList out;
     int start = -1;
@@ -88,6 +93,20 @@ class FigureWidget : public QWidget {
     }
 };
 
+// Each encoding has its own type at the drawing interface: a QString (a literal being UTF-8) or a
+// Cp1250Text. A std::string or std::string_view of either encoding is refused by the compiler.
+template <typename T>
+constexpr bool drawable = requires(DeviceContext &dc, const T &text, QRect &r)
+{
+    dc.textOut(0, 0, text);
+    dc.drawText(text, std::as_const(r), dt::SingleLine);
+    dc.textExtent(text);
+};
+static_assert(drawable<QString>);
+static_assert(drawable<const char *>);
+static_assert(drawable<Cp1250Text>);
+static_assert(!drawable<std::string>);
+static_assert(!drawable<std::string_view>);
 } // namespace
 
 class TestDeviceContext : public QObject {
@@ -441,10 +460,14 @@ class TestDeviceContext : public QObject {
     {
         QTest::addColumn<QString>("face");
         QTest::addColumn<QString>("family");
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
     }
     void installedFacesStayThemselves()
     {
@@ -697,7 +720,7 @@ class TestDeviceContext : public QObject {
         QImage b = canvas(200, 40);
         {
             DeviceContext dc(&a);
-            dc.textOut(0, 0, std::string_view("\x8a\xe8\xed")); // "Ščí" in the code page
+            dc.textOut(0, 0, Cp1250Text("\x8a\xe8\xed")); // "Ščí" in the code page
         }
         {
             DeviceContext dc(&b);

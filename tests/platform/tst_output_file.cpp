@@ -261,6 +261,7 @@ class TestOutputFile : public QObject {
         QVERIFY(!install.subfolder("Html", &r).isOpen());
         QCOMPARE(r.path, dir.filePath("Html"));
         QCOMPARE(r.reason, QString("není to složka"));
+        QCOMPARE(r.error, ENOTDIR);
         QVERIFY(!OutputFolder::open(dir.filePath("Html"), &r).isOpen());
         QCOMPARE(r.path, dir.filePath("Html"));
         QCOMPARE(readAll(dir.filePath("Html")), QByteArray("a file"));
@@ -319,7 +320,7 @@ class TestOutputFile : public QObject {
     {
         QTemporaryDir dir;
         const FileResult missing = writeFileAt(dir.filePath("no/such/d.bmp"), "BM");
-        QCOMPARE(missing.path, dir.filePath("no/such"));
+        QCOMPARE(missing.path, dir.filePath("no/such/d.bmp"));
         QCOMPARE(missing.error, ENOENT);
         const FileResult folder = writeFileAt(dir.path() + "/", "BM");
         QVERIFY(!folder.ok());

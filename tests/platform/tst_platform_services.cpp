@@ -287,7 +287,8 @@ class TestPlatformServices : public QObject {
         QCOMPARE(shellOpen(QStringLiteral("mailto:someone@example.org")), ShellNoAssociation);
     }
 
-    void helpOpensTheDocumentBesideTheProgram()
+    // PREFIX/bin/program opens PREFIX/share/doc/zorvandel/zorvandel.html, wherever PREFIX is.
+    void helpOpensTheInstalledDocument()
     {
         QStringList asked;
         ScopedSeam desktop;
@@ -296,8 +297,8 @@ class TestPlatformServices : public QObject {
             return 42;
         };
         QCOMPARE(showHelp(), 42);
-        const QString expected =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/tst_platform_services.html");
+        const QString expected = QFileInfo(QCoreApplication::applicationDirPath()).absolutePath() +
+                                 QStringLiteral("/share/doc/zorvandel/zorvandel.html");
         QCOMPARE(helpDocumentPath(), expected);
         QCOMPARE(asked, QStringList{expected});
     }

@@ -230,7 +230,6 @@ class TestPageFigure : public QObject {
         const QRect page = FigureParameters::preview().pageRect;
         const QImage colour = preview(data, options);
         options.blackAndWhite = true;
-        options.colourVersion = false;
         const QImage grey = preview(data, options);
         keep(colour, "preview-colour");
         keep(grey, "preview-black-and-white");

@@ -224,7 +224,6 @@ class TestPrintDialog : public QObject {
         QVERIFY(grey->isChecked());
         QVERIFY(!colour->isChecked());
         QVERIFY(dialog.options().blackAndWhite);
-        QVERIFY(!dialog.options().colourVersion);
         const QImage blackAndWhite = picture(dialog, "black-and-white");
         QVERIFY(boundingBox(blackAndWhite, colourful, Page).isNull());
         QVERIFY(count(blackAndWhite, rgb(150, 150, 150), Page) > 0);

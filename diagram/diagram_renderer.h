@@ -1,0 +1,76 @@
+#pragma once
+// The drawing of the name diagram in a client area of a given size: the grid with its digits, the side
+// panel with the labels, the rings of the counts and the links with their arrowheads; and the side
+// panel of the hover (the labels, or a number's keywords and count). The diagram window paints with
+// it, and so does every picture written without a window (the exports, zorvandel-cli).
+//
+// The geometry is in pixels of the figure: the cell size is a third of the client height, the grid
+// fills the left square and the side panel the rest. A renderer keeps the geometry of its size; the
+// outer rings are those of the last drawDiagram().
+//     DiagramRenderer renderer(QSize(531, 405));
+//     DeviceContext dc(&image);
+//     renderer.drawDiagram(dc, stats, DiagramMode::Full);
+#include "diagram/model/diagram_stats.h"
+#include "diagram/model/diagram_tables.h"
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+#include <string>
+
+namespace zv {
+
+class DeviceContext;
+
+// The texts the diagram writes, Windows-1250, indexed by the number 1..9: a label per number in the
+// side panel, and the keywords the hover shows.
+struct DiagramTexts {
+    const std::array<std::string, 10> *labels = &numberLabels();
+    const std::array<std::string, 10> *keywords = &numberKeywords();
+};
+
+class DiagramRenderer {
+  public:
+    explicit DiagramRenderer(QSize client, DiagramTexts texts = {});
+
+    // The colours a display of 8 bits per pixel or fewer shows the diagram in.
+    static const std::array<QColor, 17> Palette;
+    // Colours mapped onto Palette (a display of 8 bits per pixel or fewer), or drawn as they are.
+    void setLowColour(bool lowColour) { mLowColour = lowColour; }
+    bool lowColour() const { return mLowColour; }
+
+    QSize clientSize() const { return mClient; }
+    int cellSize() const { return mCellSize; }
+    // The cell of n (1..9) in the grid.
+    QRect cellRect(int n) const { return mCellRect[std::size_t(n)]; }
+    // The outermost ring of n grown by four pixels, as the links end on it; null for a count of 0.
+    QRect outerRingRect(int n) const { return mOuterRingRect[std::size_t(n)]; }
+    // The part of the side panel the hover draws.
+    QRect panelRect() const;
+
+    // The whole diagram: drawBackground() and then drawCounts().
+    void drawDiagram(DeviceContext &dc, const DiagramStats &stats, DiagramMode mode);
+    // What is the same for every name: the grid, its digits on their boxes, the panel and its labels.
+    void drawBackground(DeviceContext &dc);
+    // What the counts draw over the background: the rings, then the links visible in the mode.
+    void drawCounts(DeviceContext &dc, const DiagramStats &stats, DiagramMode mode);
+    // The side panel of the hover: the labels (number 0) or number's keywords and its count.
+    void drawPanel(DeviceContext &dc, const DiagramStats &stats, int number);
+
+  private:
+    void drawLabels(DeviceContext &dc);
+    void drawLink(DeviceContext &dc, const DiagramStats &stats, const DiagramLink &link);
+    QColor colour(QColor plain) const;
+    QColor colour(Rgb rgb) const;
+
+    QSize mClient;
+    DiagramTexts mTexts;
+    bool mLowColour = false;
+    int mCellSize = 0;
+    std::array<QRect, 10> mCellRect{};
+    std::array<QRect, 10> mOuterRingRect{};
+};
+
+} // namespace zv

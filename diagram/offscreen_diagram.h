@@ -1,0 +1,48 @@
+#pragma once
+// The picture a diagram window writes at its first paint, drawn without a window: the exports and
+// zorvandel-cli make their pictures with it. One object serves a whole export: its picture and what
+// is the same for every name (the grid, the digits on their boxes, the panel with its labels) are
+// drawn once and kept from one name to the next.
+//     OffscreenDiagram diagram;
+//     for (...) {
+//         const DibImage dib = diagram.bitmap(countDiagramLetters(fullName), DiagramMode::Full, 24);
+//         dib.writeBmpFile(path);
+//     }
+#include "diagram/diagram_renderer.h"
+#include "diagram/dib_image.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace zv {
+
+struct FileResult;
+
+class OffscreenDiagram {
+  public:
+    OffscreenDiagram();
+
+    // The client size of a diagram window, for which the picture is drawn.
+    static QSize clientSize();
+
+    // The bitmap of the diagram of these counts as a diagram window's first paint takes it on a display
+    // of this depth; on 8 bits per pixel or fewer the placeholder such a window writes instead.
+    DibImage bitmap(const DiagramStats &stats, DiagramMode mode, int bitsPerPixel);
+    // The client area as last drawn by bitmap().
+    const QImage &surface() const { return mSurface; }
+
+  private:
+    DiagramRenderer mRenderer;
+    QImage mBackground;
+    QImage mSurface;
+};
+
+// The message of a diagram drawn for a display of 8 bits per pixel or fewer, in a box over the owner.
+void tellLowColourDisplay(QWidget *owner);
+// The message of a diagram picture that could not be written: the file (its absolute path) and why.
+void tellBitmapNotWritten(QWidget *owner, const FileResult &failure);
+
+} // namespace zv

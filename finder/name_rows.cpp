@@ -1,0 +1,46 @@
+#include "finder/name_rows.h"
+
+#include "platform/czech_order.h"
+
+namespace zv {
+
+std::vector<std::size_t> alphabeticalOrder(const std::vector<NameCandidate> &candidates)
+{
+    std::vector<std::string> names;
+    names.reserve(candidates.size());
+    for (const NameCandidate &c : candidates)
+        names.push_back(c.firstName);
+    return czechOrder(names);
+}
+
+FinderRows findRows(const std::vector<NameCandidate> &candidates, const FinderQuery &query)
+{
+    NameFinder finder(query);
+    FinderRows found;
+    FinderRow row;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (finder.evaluate(candidates[i], row)) found.rows.push_back({i, row});
+
+    std::vector<std::string> names;
+    names.reserve(found.rows.size());
+    for (const FinderRows::Row &r : found.rows)
+        names.push_back(candidates[r.candidate].firstName);
+    FinderRows sorted;
+    sorted.rows.reserve(found.rows.size());
+    for (std::size_t i : czechOrder(names))
+        sorted.rows.push_back(std::move(found.rows[i]));
+    return sorted;
+}
+
+FinderRows findRows(const std::vector<NameCandidate> &candidates, const std::vector<std::size_t> &order,
+                    const FinderQuery &query)
+{
+    NameFinder finder(query);
+    FinderRows found;
+    FinderRow row;
+    for (std::size_t i : order)
+        if (finder.evaluate(candidates[i], row)) found.rows.push_back({i, row});
+    return found;
+}
+
+} // namespace zv

@@ -1,0 +1,121 @@
+#pragma once
+// What the tests of an installed program share (scripts/install into a home, the Debian package
+// unpacked): reading its desktop entry as a launcher does, listing a home, and finding the installed
+// background picture in a grab of the main window.
+#include <QColor>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace installed {
+
+// The arguments of a desktop entry's Exec value: the string escapes of the file, then the quoting of
+// the command line, then %% for a percent sign; field codes such as %f are dropped.
+inline QStringList execArguments(const QString &value)
+{
+    QString unescaped;
+    for (int i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size()) {
+            const QChar c = value[++i];
+            unescaped += c == 's' ? QChar(' ') : c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c;
+        } else {
+            unescaped += value[i];
+        }
+    }
+    QStringList arguments;
+    QString current;
+    bool quoted = false;
+    bool any = false;
+    for (int i = 0; i < unescaped.size(); ++i) {
+        const QChar c = unescaped[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < unescaped.size())
+                current += unescaped[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                current += c;
+        } else if (c == '"') {
+            quoted = any = true;
+        } else if (c == ' ') {
+            if (any) arguments << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+            any = true;
+        }
+    }
+    if (any) arguments << current;
+    QStringList result;
+    for (const QString &a : std::as_const(arguments)) {
+        if (a.size() == 2 && a[0] == '%' && a != "%%") continue;
+        result << QString(a).replace("%%", "%");
+    }
+    return result;
+}
+
+inline QString entryValue(const QString &entryFile, const QString &key)
+{
+    QFile f(entryFile);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key.toUtf8() + '=')) return QString::fromUtf8(line.mid(key.size() + 1));
+    return QString();
+}
+
+// Every file and folder below a folder, relative to it.
+inline QStringList treeOf(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(root).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
+
+// Whether a grab of the main window shows the background picture stretched over its client area
+// below the menu bar: empty when it does, else what was found. Left of the fields and above the clock
+// nothing but the background is drawn.
+inline QString backgroundMismatch(const QImage &grab, const QImage &bmp)
+{
+    if (grab.isNull()) return "no picture of the window";
+    if (bmp.isNull()) return "no background picture";
+    const QImage screen = grab.convertToFormat(QImage::Format_RGB32);
+    int compared = 0;
+    int bestEqual = -1;
+    QSet<QRgb> colours;
+    for (int menuBar = 0; menuBar <= 40; ++menuBar) {
+        const QSize client(screen.width(), screen.height() - menuBar);
+        const QImage picture = bmp.scaled(client, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                   .convertToFormat(QImage::Format_RGB32);
+        const int columnUnit = client.width() / 7;
+        const int bottom = client.height() - client.height() / 13 - 40;
+        int equal = 0;
+        compared = 0;
+        for (int y = 5; y < bottom; y += 7) {
+            for (int x = 5; x < 3 * columnUnit - 5; x += 7) {
+                const QColor s(screen.pixel(x, y + menuBar));
+                const QColor p(picture.pixel(x, y));
+                colours.insert(s.rgb());
+                ++compared;
+                if (qAbs(s.red() - p.red()) + qAbs(s.green() - p.green()) + qAbs(s.blue() - p.blue()) < 24)
+                    ++equal;
+            }
+        }
+        bestEqual = qMax(bestEqual, equal);
+    }
+    if (compared <= 500) return QString("only %1 pixels to compare").arg(compared);
+    if (bestEqual * 10 < compared * 9)
+        return QString("%1 of %2 pixels as the picture").arg(bestEqual).arg(compared);
+    if (colours.size() <= 20) return "one of the plain backgrounds, not a picture";
+    return QString();
+}
+
+} // namespace installed

@@ -1,0 +1,379 @@
+// The name-day calendar, the finder's rule (the name number and the numbers a first name adds) and the
+// reading of a user's own list of names.
+#include "core/cp1250.h"
+#include "core/name_days.h"
+#include "core/name_finder.h"
+#include "finder/name_list.h"
+#include "finder/name_rows.h"
+#include "platform/czech_order.h"
+
+#include <QCollator>
+
+#include <QtTest>
+
+namespace {
+
+using namespace zv;
+
+std::string cp(const char *utf8)
+{
+    return cp1250::fromUtf8(utf8);
+}
+
+std::string fromUtf8(const QString &text)
+{
+    return cp1250::fromUtf8(text.toUtf8().toStdString());
+}
+
+// The names the table gives a day, joined with " a " as printed calendars join them.
+QString namesOn(int day, int month)
+{
+    QStringList names;
+    for (const NameDay &entry : nameDayCalendar())
+        if (entry.day == day && entry.month == month) names << QString::fromUtf8(entry.name);
+    return names.join(" a ");
+}
+
+QString addsOf(const std::string &first, const std::string &middle, const std::string &surname)
+{
+    FinderQuery query;
+    query.middleName = middle;
+    query.surname = surname;
+    NameFinder finder(query);
+    FinderRow row;
+    if (!finder.evaluate({first, 0, 0, NameGender::Unknown}, row)) return "(left out)";
+    return QString::fromStdString(addedNumbersText(row.adds));
+}
+
+} // namespace
+
+class TestNameFinder : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Days of the Czech civil calendar as it is published (a calendar on the wall, the daily press).
+    void calendarDay_data()
+    {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("names");
+        const struct {
+            int day, month;
+            const char *names;
+        } days[] = {
+            {2, 1, "Karina"},
+            {5, 1, "Dalimil"},
+            {31, 1, "Marika"},
+            {1, 2, "Hynek"},
+            {14, 2, "Valentýn"},
+            {29, 2, "Horymír"},
+            {14, 3, "Rút a Matylda"},
+            {16, 3, "Elena a Herbert"},
+            {19, 3, "Josef"},
+            {29, 3, "Taťána"},
+            {7, 4, "Heřman a Hermína"},
+            {24, 4, "Jiří"},
+            {26, 4, "Oto"},
+            {2, 5, "Zikmund"},
+            {24, 5, "Jana"},
+            {31, 5, "Kamila"},
+            {7, 6, "Iveta a Slavoj"},
+            {24, 6, "Jan"},
+            {29, 6, "Petr a Pavel"},
+            {5, 7, "Cyril a Metoděj"},
+            {10, 7, "Libuše a Amálie"},
+            {20, 7, "Ilja"},
+            {22, 7, "Magdaléna"},
+            {15, 8, "Hana"},
+            {30, 8, "Vladěna"},
+            {1, 9, "Linda a Samuel"},
+            {12, 9, "Marie"},
+            {28, 9, "Václav"},
+            {2, 10, "Olívie a Oliver"},
+            {9, 10, "Štefan a Sára"},
+            {27, 10, "Šarlota a Zoe"},
+            {31, 10, "Štěpánka"},
+            {14, 11, "Sáva"},
+            {20, 11, "Nikola"},
+            {28, 11, "René"},
+            {7, 12, "Ambrož a Benjamín"},
+            {15, 12, "Radana a Radan"},
+            {24, 12, "Adam a Eva"},
+            {26, 12, "Štěpán"},
+            {31, 12, "Silvestr"},
+            // Holidays without a name.
+            {1, 1, ""},
+            {6, 1, ""},
+            {1, 5, ""},
+            {8, 5, ""},
+            {6, 7, ""},
+            {28, 10, ""},
+            {2, 11, ""},
+            {25, 12, ""},
+        };
+        for (const auto &d : days)
+            QTest::addRow("%d.%d.", d.day, d.month) << d.day << d.month << QString::fromUtf8(d.names);
+    }
+    void calendarDay()
+    {
+        QFETCH(int, day);
+        QFETCH(int, month);
+        QFETCH(QString, names);
+        QCOMPARE(namesOn(day, month), names);
+    }
+
+    void everyOtherDayHasAName()
+    {
+        const int lengths[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const QSet<QString> holidays = {"1.1", "6.1", "1.5", "8.5", "6.7", "28.10", "2.11", "25.12"};
+        int named = 0;
+        for (int month = 1; month <= 12; ++month)
+            for (int day = 1; day <= lengths[month - 1]; ++day) {
+                const bool holiday = holidays.contains(QString("%1.%2").arg(day).arg(month));
+                QVERIFY2(namesOn(day, month).isEmpty() == holiday,
+                         qPrintable(QString("%1.%2.").arg(day).arg(month)));
+                named += holiday ? 0 : 1;
+            }
+        QCOMPARE(named, 366 - 8);
+        // Nothing outside the year, and every name once, but Petr, who has two days.
+        QSet<QString> seen;
+        for (const NameDay &entry : nameDayCalendar()) {
+            QVERIFY(entry.month >= 1 && entry.month <= 12);
+            QVERIFY(entry.day >= 1 && entry.day <= lengths[entry.month - 1]);
+            QVERIFY2(!seen.contains(entry.name) || QByteArray(entry.name) == "Petr", entry.name);
+            seen.insert(entry.name);
+        }
+        QCOMPARE(namesOn(22, 2), QString("Petr"));
+    }
+
+    void gender_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("gender");
+        const int f = static_cast<int>(NameGender::Female);
+        const int m = static_cast<int>(NameGender::Male);
+        QTest::newRow("Jana") << "Jana" << f;
+        QTest::newRow("Jan") << "Jan" << m;
+        QTest::newRow("Nikola") << "Nikola" << f;
+        QTest::newRow("Ilja") << "Ilja" << m;
+        QTest::newRow("Sáva") << "Sáva" << m;
+        QTest::newRow("Dagmar") << "Dagmar" << f;
+        QTest::newRow("Miriam") << "Miriam" << f;
+        QTest::newRow("René") << "René" << m;
+        QTest::newRow("Zoe") << "Zoe" << f;
+        QTest::newRow("Oto") << "Oto" << m;
+        QTest::newRow("Vlasta") << "Vlasta" << f;
+    }
+    void gender()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, gender);
+        const auto calendar = nameDayCalendar();
+        const auto found = std::find_if(calendar.begin(), calendar.end(),
+                                        [&](const NameDay &e) { return QString::fromUtf8(e.name) == name; });
+        QVERIFY(found != calendar.end());
+        QCOMPARE(static_cast<int>(found->gender), gender);
+    }
+
+    void nameDayTexts()
+    {
+        QCOMPARE(nameDayText(24, 4), std::string("24. 4."));
+        QCOMPARE(nameDayText(24, 4, true), std::string("24.4."));
+        QCOMPARE(nameDayText(0, 0), std::string());
+        const auto &candidates = calendarCandidates();
+        // Petr once, with his first day (22 February; 29 June is his other).
+        QCOMPARE(candidates.size(), nameDayCalendar().size() - 1);
+        const auto petr = std::find_if(candidates.begin(), candidates.end(),
+                                       [](const NameCandidate &c) { return c.firstName == "Petr"; });
+        QVERIFY(petr != candidates.end());
+        QCOMPARE(petr->day, 22);
+        QCOMPARE(petr->month, 2);
+        QVERIFY(std::find_if(petr + 1, candidates.end(), [](const NameCandidate &c) {
+                    return c.firstName == "Petr";
+                }) == candidates.end());
+        QCOMPARE(candidates.front().firstName, std::string("Karina"));
+        // The calendar's names are the program's Windows-1250 texts: "Čestmír" is C8 ... ED ...
+        QCOMPARE(candidates[5].firstName, std::string("\xC8"
+                                                      "estm\xEDr"));
+    }
+
+    // Worked by hand from the letter table: a j s 1, b k t 2, c č l u 3, d m v 4, e n 5, f o x 6,
+    // g p y 7, h z ž 8, i r ř 9.
+    void adds_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("middle");
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("adds");
+        // Novák: 5 6 4 1 2, so 3 7 8 9 are missing.
+        QTest::newRow("Jan Novák: nothing new") << "Jan"
+                                                << ""
+                                                << "Novák"
+                                                << "";
+        QTest::newRow("Petr Novák") << "Petr"
+                                    << ""
+                                    << "Novák"
+                                    << "7, 9";
+        QTest::newRow("Lucie Novák") << "Lucie"
+                                     << ""
+                                     << "Novák"
+                                     << "3, 9";
+        QTest::newRow("Hugo Novák") << "Hugo"
+                                    << ""
+                                    << "Novák"
+                                    << "3, 7, 8";
+        QTest::newRow("Čeněk Novák") << "Čeněk"
+                                     << ""
+                                     << "Novák"
+                                     << "3";
+        // Marie brings the 9 already: Petr adds only the 7.
+        QTest::newRow("Petr Marie Novák") << "Petr"
+                                          << "Marie"
+                                          << "Novák"
+                                          << "7";
+        // Without a surname every counted letter of the name is new.
+        QTest::newRow("Eva alone") << "Eva"
+                                   << ""
+                                   << ""
+                                   << "1, 4, 5";
+        // Ť counts 0 and brings nothing; t counts 2.
+        QTest::newRow("Ťu Bu") << "Ťu"
+                               << ""
+                               << "Bu"
+                               << "";
+        QTest::newRow("Ota Vu") << "Ota"
+                                << ""
+                                << "Vu"
+                                << "1, 2, 6";
+    }
+    void adds()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, middle);
+        QFETCH(QString, surname);
+        QFETCH(QString, adds);
+        QCOMPARE(addsOf(cp(first.toUtf8()), cp(middle.toUtf8()), cp(surname.toUtf8())), adds);
+    }
+
+    // The name number is the main window's label text for the three names.
+    void nameNumberAndFilters()
+    {
+        FinderQuery query;
+        query.surname = cp("Novák");
+        NameFinder any(query);
+        FinderRow row;
+        QVERIFY(any.evaluate({"Jan", 24, 6, NameGender::Male}, row));
+        QCOMPARE(row.nameNumberText, std::string("7")); // 1+1+5 + 5+6+4+1+2 = 25 -> 7
+        QVERIFY(any.evaluate({"Petr", 22, 2, NameGender::Male}, row));
+        QCOMPARE(row.nameNumberText, std::string("5")); // 23 + 18 = 41 -> 5
+
+        query.nameNumber = 5;
+        NameFinder five(query);
+        QVERIFY(!five.evaluate({"Jan", 24, 6, NameGender::Male}, row));
+        QVERIFY(five.evaluate({"Petr", 22, 2, NameGender::Male}, row));
+
+        query.nameNumber = 0;
+        query.genders = GenderFilter::Female;
+        NameFinder women(query);
+        QVERIFY(!women.evaluate({"Petr", 22, 2, NameGender::Male}, row));
+        QVERIFY(women.evaluate({"Lucie", 13, 12, NameGender::Female}, row));
+        QVERIFY(women.evaluate({"Petr", 0, 0, NameGender::Unknown}, row)); // a name of a user's list
+
+        query.genders = GenderFilter::All;
+        query.fillMissing = true;
+        NameFinder filling(query);
+        QVERIFY(!filling.evaluate({"Jan", 24, 6, NameGender::Male}, row));
+        QVERIFY(filling.evaluate({"Petr", 22, 2, NameGender::Male}, row));
+
+        // Nothing counts in "Ťťť" and no name is empty: the label shows 0, not "X".
+        FinderQuery empty;
+        NameFinder none(empty);
+        QVERIFY(none.evaluate({"\x9D", 0, 0, NameGender::Unknown}, row));
+        QCOMPARE(row.nameNumberText, std::string("0"));
+    }
+
+    void rowsInCzechOrder()
+    {
+        FinderQuery query;
+        query.surname = cp("Nová");
+        std::vector<NameCandidate> candidates;
+        for (const char *name : {"Chrudoš", "Cyril", "Hugo", "Čeněk", "Dan", "Ivo", "cecilie"})
+            candidates.push_back({cp(name), 0, 0, NameGender::Unknown});
+        const char *expected[] = {"cecilie", "Cyril", "Čeněk", "Dan", "Hugo", "Chrudoš", "Ivo"};
+        for (const FinderRows &rows :
+             {findRows(candidates, query), findRows(candidates, alphabeticalOrder(candidates), query)}) {
+            QCOMPARE(rows.rows.size(), std::size_t(7));
+            for (std::size_t i = 0; i < 7; ++i)
+                QCOMPARE(cp1250::toUtf8(candidates[rows.rows[i].candidate].firstName),
+                         std::string(expected[i]));
+        }
+    }
+
+    // The order is Qt's Czech collator's without regard to case, computed through sort keys.
+    void czechOrderAsQtCollates()
+    {
+        QCollator collator{QLocale(QLocale::Czech, QLocale::Czechia)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const QStringList words = {
+            "Chrudoš", "Cyril", "hugo",  "Hugo",  "Čeněk", "Cenek",    "Ceněk", "ábel", "Abel", "Řehoř",
+            "Rudolf",  "Šárka", "Sára",  "Žofie", "Zora",  "Ťu",       "Tu",    "Ch",   "C",    "H",
+            "Iva",     "Íva",   "Ivana", "ivo",   "Ďas",   "Dana",     "Ůl",    "Ul",   "Úl",   "Ema",
+            "Éma",     "Ěma",   "a-b",   "ab",    "a b",   "Jan Petr", "Jana"};
+        std::vector<std::string> texts;
+        for (const QString &w : words)
+            texts.push_back(fromUtf8(w));
+        const std::vector<std::size_t> order = czechOrder(texts);
+        QCOMPARE(order.size(), texts.size());
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const QString &a = words[static_cast<qsizetype>(order[i - 1])];
+            const QString &b = words[static_cast<qsizetype>(order[i])];
+            QVERIFY2(collator.compare(a, b) <= 0, qPrintable(a + " / " + b));
+            QVERIFY2(czechCompare(a, b) <= 0, qPrintable(a + " / " + b));
+        }
+        for (const QString &a : words)
+            for (const QString &b : words) {
+                const int qt = collator.compare(a, b);
+                const int ours = czechCompare(a, b);
+                QVERIFY2((qt < 0) == (ours < 0) && (qt > 0) == (ours > 0), qPrintable(a + " / " + b));
+            }
+    }
+
+    void nameListFromFile()
+    {
+        const QByteArray file = "\xEF\xBB\xBF"
+                                "Kevin\r\n"
+                                "  Nelly \t\n"
+                                "\n"
+                                "   \n"
+                                "Kevin\n"
+                                "Jana\n"                  // in the calendar already
+                                "Abcdefghijklmnopqrstu\n" // 21 characters
+                                "Abcdefghijklmnopqrst\n"  // 20: taken
+                                "Ñuño\n"                  // Ñ is not in Windows-1250
+                                "C\xCC\x8C"
+                                "enek\r"                // C and a combining caron: Č
+                                "Řehořová-Žlutá Jana\n" // 19 characters, 4 of them two bytes
+                                "\xFF\xFEx\n";          // not UTF-8
+        const NameList list = readNameList(file, firstNamesOf(calendarCandidates()));
+        QStringList names;
+        for (const NameCandidate &c : list.names) {
+            names << QString::fromStdString(cp1250::toUtf8(c.firstName));
+            QCOMPARE(c.day, 0);
+            QCOMPARE(c.gender, NameGender::Unknown);
+        }
+        QCOMPARE(names,
+                 QStringList({"Kevin", "Nelly", "Abcdefghijklmnopqrst", "Čenek", "Řehořová-Žlutá Jana"}));
+        QCOMPARE(list.repeats, std::size_t(2));
+        QCOMPARE(list.refused.size(), std::size_t(3));
+        QCOMPARE(list.refused[0].line, 7);
+        QCOMPARE(list.refused[0].reason, NameRefusal::TooLong);
+        QCOMPARE(list.refused[1].line, 9);
+        QCOMPARE(QString::fromStdString(list.refused[1].text), QString("Ñuño"));
+        QCOMPARE(list.refused[1].reason, NameRefusal::OutsideCodePage);
+        QCOMPARE(list.refused[2].line, 12);
+        QCOMPARE(list.refused[2].reason, NameRefusal::OutsideCodePage);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNameFinder)
+#include "tst_name_finder.moc"
