@@ -292,8 +292,8 @@ class PieceRunner {
     // What a piece gave goes out at once, so that a pipe sees its rows promptly.
     void write(const Piece &piece)
     {
-        if (mWriteError != 0) return;
         const std::string_view bytes = piece.output.view();
+        if (mWriteError != 0 || bytes.empty()) return;
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
             mWriteError = errno != 0 ? errno : EIO;
