@@ -319,7 +319,9 @@ void DiagramWindow::onCommand(int command)
         postClose();
         break;
     case Print:
-        openPrintDialog();
+        // After the command has returned, as every command that opens a modal window: a screen
+        // reader that pressed "&Tisk" gets its answer at once, not when the dialog closes.
+        QMetaObject::invokeMethod(this, &DiagramWindow::openPrintDialog, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -358,7 +360,7 @@ void DiagramWindow::openPrintDialog()
     figure.counts = mStats.counts;
     figure.counts[0] = 0;
     figure.mode = mMode;
-    DiagramPrintDialog::run(figure);
+    DiagramPrintDialog::run(figure, this);
 }
 
 DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, QWidget *owner)
