@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -69,8 +70,8 @@ void keepToolkitNotesOffStderr(QtMsgType type, const QMessageLogContext &context
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// Commands that draw through the windows' own classes need the widgets; they never show a window, and
-// what a window would ask in a message box goes to standard error.
+// Commands that draw need a screen (an off-screen one); they never show a window, and what a window
+// would ask in a message box goes to standard error.
 bool drawsWindows(int argc, char *argv[])
 {
     if (argc < 2) return false;
@@ -89,7 +90,11 @@ int main(int argc, char *argv[])
     zv::ScopedSeam desktop;
     if (drawsWindows(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+        // Only "print" still draws through widgets; the pictures and pages are drawn without them.
+        if (std::strcmp(argv[1], "print") == 0)
+            app = std::make_unique<QApplication>(argc, argv);
+        else
+            app = std::make_unique<QGuiApplication>(argc, argv);
         zv::cli::sendWindowMessagesToStderr(desktop);
         // The off-screen platform is a screen of 32 bits per pixel; the pictures are drawn as on the
         // usual display of 24, the one a desktop has and "diagram" stands for unless told another.
