@@ -14,10 +14,50 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace zv {
+namespace {
+
+// Runs work once, after the window's first paint has been delivered (or, should the window never be
+// painted, a second after the start), so that what the first sight of the window does not need
+// stays off its way.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget *window, std::function<void()> work) : mWindow(window), mWork(std::move(work))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == mWindow && event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(
+                this, [this] { run(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    void run()
+    {
+        if (!mWork) return;
+        mWindow->removeEventFilter(this);
+        const std::function<void()> work = std::move(mWork);
+        mWork = nullptr;
+        work();
+    }
+
+    QWidget *mWindow;
+    std::function<void()> mWork;
+};
+
+} // namespace
 
 CommandLineInfo CommandLineInfo::parse(const QStringList &arguments)
 {
@@ -58,22 +98,19 @@ int CZorvandelApp::initInstance(const QStringList &arguments)
     SplashWindow::enableSplash(mCommandLine.showSplash && mSplashAllowed);
 
     // 4. The session bus carries automation. Without it the program still runs, without automation;
-    // a start by an automation client has nothing to serve and ends.
-    mBusConnected = QDBusConnection::sessionBus().isConnected();
-    if (!mBusConnected && mCommandLine.startedForAutomation()) {
-        messageBox(nullptr, loadString(string_ids::OleFailed), {}, mb::Ok);
-        return 1;
-    }
-
+    // a start by an automation client has nothing to serve and ends. A start by the user connects
+    // only once the main window is painted (below): the window does not wait for the bus.
     // 6. Automation: started by a client, the class factory is registered on the bus as running;
     // otherwise the bus's activation file is brought up to date. A failure of either is not reported.
     std::unique_ptr<AutomationFactory> automation;
     if (mCommandLine.startedForAutomation()) {
+        mBusConnected = QDBusConnection::sessionBus().isConnected();
+        if (!mBusConnected) {
+            messageBox(nullptr, loadString(string_ids::OleFailed), {}, mb::Ok);
+            return 1;
+        }
         automation = std::make_unique<AutomationFactory>(QDBusConnection::sessionBus());
         automation->registerRunning();
-    } else if (const QString program = QCoreApplication::applicationFilePath();
-               !sharedActivationFileServes(program, sharedFolder())) {
-        updateActivationFile(program);
     }
 
     // 7. The main window, run modally; the program ends with it.
@@ -85,6 +122,13 @@ int CZorvandelApp::initInstance(const QStringList &arguments)
     // finishing it, and the program goes on until the last client lets go.
     bool finished = false;
     QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
+    AfterFirstPaint afterPaint(&dialog, [this, &automation] {
+        if (automation) return;
+        mBusConnected = QDBusConnection::sessionBus().isConnected();
+        if (const QString program = QCoreApplication::applicationFilePath();
+            !sharedActivationFileServes(program, sharedFolder()))
+            updateActivationFile(program);
+    });
     dialog.exec();
     if (automation && !finished) automation->holdWhileHidden();
     mMainWindow = nullptr;

@@ -27,7 +27,8 @@ class CZorvandelApp {
     void setSplashAllowed(bool allowed) { mSplashAllowed = allowed; }
 
     const CommandLineInfo &commandLine() const { return mCommandLine; }
-    // Whether the session bus could be reached (automation is unavailable without it).
+    // Whether the session bus could be reached (automation is unavailable without it); a start by the
+    // user tries only after the main window's first paint.
     bool automationAvailable() const { return mBusConnected; }
     CZorvandelDlg *mainWindow() const { return mMainWindow; }
 

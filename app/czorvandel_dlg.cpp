@@ -212,15 +212,11 @@ void CZorvandelDlg::initDialog()
     // 5. The icon goes to the desktop once the first paint is over (paintEvent): decoding its five
     // sizes and sending them to the X server would hold up that paint.
 
-    // 6. Whether the placement is remembered; the default 10 marks a missing value.
-    SettingsStore store(mRegistry);
-    store.openKey(settings::KeyPath, true);
-    const std::int32_t remember = store.readInteger(settings::rememberPlacementName(), 10);
-    mRememberPlacement = remember != 0;
-    if (remember == 10) {
-        store.writeInteger(settings::rememberPlacementName(), 0);
-        mRememberPlacement = false;
-    }
+    // 6, 9-13. Whether the placement is remembered, the background flags and the installation
+    // folder. Nothing between these steps reads or writes the settings.
+    SettingsStore store = AppSettings::open(mRegistry);
+    mSettings = AppSettings::readAtStartUp(store);
+    mRereadBackground = true;
 
     // 7. Fonts, colours, limits, the link.
     applyAppearance();
@@ -231,32 +227,6 @@ void CZorvandelDlg::initDialog()
     clock->setBackgroundColour(QColor(0, 0, 128));
     clock->setSegmentColour(QColor(255, 0, 0));
     mClockTimer.start(ClockInterval, this);
-
-    // 9. The background flags: a stored 1 stays 1, anything else becomes 0; the defaults mark a
-    // missing value.
-    const std::int32_t solid = store.readInteger(settings::SolidName, 10000);
-    if (solid == 10000) {
-        store.writeInteger(settings::SolidName, 0);
-    } else {
-        store.writeInteger(settings::SolidName, solid == 1 ? 1 : 0);
-        mSolidFlag = solid == 1;
-    }
-    const std::int32_t gradient = store.readInteger(settings::GradientName, 20000);
-    if (gradient == 20000) {
-        store.writeInteger(settings::GradientName, 0);
-    } else {
-        store.writeInteger(settings::GradientName, gradient == 1 ? 1 : 0);
-        mGradientFlag = gradient == 1;
-    }
-
-    // 10-11.
-    mInstallFolder = store.readText(settings::installFolderName(), settings::noInstallFolderText());
-    mRereadBackground = true;
-
-    // 12-13. The same value under both spellings.
-    if (store.readInteger(settings::rememberPlacementName(), 100) == 100)
-        store.writeInteger(settings::rememberPlacementName(), 0);
-    mRememberPlacement = store.readInteger(settings::rememberPlacementReadName(), 0) != 0;
 }
 
 void CZorvandelDlg::applyAppearance()
@@ -428,36 +398,40 @@ void CZorvandelDlg::paintEvent(QPaintEvent *)
             this, [this] { setWindowIcon(iconResource(WindowIcon)); }, Qt::QueuedConnection);
     }
 
-    SettingsStore store(mRegistry);
-    store.openKey(settings::KeyPath, true);
-    const std::int32_t maximised = store.readInteger(settings::MaximisedName, 0);
-    store.writeInteger(settings::MaximisedName, maximised);
+    SettingsStore store = AppSettings::open(mRegistry);
+    const bool maximised = AppSettings::readMaximisedAtPaint(store);
     // A window's state cannot change inside its own paint: it changes as soon as the paint is over.
-    if (maximised != 0 && firstPaint)
+    if (maximised && firstPaint)
         QMetaObject::invokeMethod(this, &QWidget::showMaximized, Qt::QueuedConnection);
 
     if (isMinimized()) return; // the desktop shows the icon itself
     if (mRereadBackground) {
-        mGradientFlag = store.readInteger(settings::GradientName, 0) != 0;
-        mSolidFlag = store.readInteger(settings::SolidName, 0) != 0;
+        mSettings.background = AppSettings::readBackground(store).mode();
         mRereadBackground = false;
     }
     DeviceContext dc(this);
-    drawBackground(dc, clientRect(), mGradientFlag, mSolidFlag, mBackgroundPicture);
+    drawBackground(dc, clientRect(), mSettings.background, mBackgroundPicture);
 }
 
-void CZorvandelDlg::drawBackground(DeviceContext &dc, const QRect &client, bool gradient, bool solid,
+void CZorvandelDlg::drawBackground(DeviceContext &dc, const QRect &client, Background background,
                                    const CPicture &picture)
 {
-    if (!gradient && !solid) picture.render(&dc, client);
-    if (gradient) {
+    switch (background) {
+    case Background::Picture:
+        picture.render(&dc, client);
+        break;
+    case Background::Gradient: {
         const int h = client.height();
         for (int y = 0; y < h; ++y) {
             const int i = gradientBrushIndex(y, h);
             dc.fillRect(QRect(client.x(), client.y() + y, client.width(), 1), QColor(0, 0, 255 - 4 * i));
         }
+        break;
     }
-    if (solid) dc.fillRect(client, Blue);
+    case Background::Solid:
+        dc.fillRect(client, Blue);
+        break;
+    }
 }
 
 void CZorvandelDlg::placeAtFirstPaint()
@@ -465,7 +439,7 @@ void CZorvandelDlg::placeAtFirstPaint()
     // The placement is read now, in the order of the paint's settings; the window moves once the
     // paint is over.
     std::optional<RestoredPlacement> placement;
-    if (mRememberPlacement) {
+    if (mSettings.rememberPlacement) {
         SettingsStore store(mRegistry);
         placement = restorePlacement(store, screenMetrics(this));
     }
@@ -499,10 +473,9 @@ void CZorvandelDlg::timerEvent(QTimerEvent *event)
     TemplateDialog::timerEvent(event);
 }
 
-void CZorvandelDlg::setBackgroundFlags(bool gradient, bool solid)
+void CZorvandelDlg::setBackground(Background background)
 {
-    mGradientFlag = gradient;
-    mSolidFlag = solid;
+    mSettings.background = background;
     update();
 }
 
@@ -797,7 +770,7 @@ void CZorvandelDlg::htmlPage()
     dialog.setPsycheNumberText(mRecord.psycheNumberText);
     dialog.setDestinyNumberText(mRecord.destinyNumberText);
     // What the page writer reads of this window: the installation folder and the day field.
-    dialog.setInstallFolder(toQString(mInstallFolder));
+    dialog.setInstallFolder(toQString(mSettings.installFolder));
     dialog.setDayText(fromQString(edit(Day)->text()));
     dialog.exec();
 }
@@ -811,11 +784,9 @@ void CZorvandelDlg::webSite()
 
 void CZorvandelDlg::settingsCommand()
 {
-    SettingsStore store(mRegistry);
-    store.openKey(settings::KeyPath, true);
-    const std::int32_t gradient = store.readInteger(settings::GradientName, 0);
-    const std::int32_t solid = store.readInteger(settings::SolidName, 0);
-    SettingsDialog dialog(*this, gradient, solid, mRememberPlacement);
+    SettingsStore store = AppSettings::open(mRegistry);
+    const StoredBackground stored = AppSettings::readBackground(store);
+    SettingsDialog dialog(*this, stored.gradient, stored.solid, mSettings.rememberPlacement);
     dialog.exec();
 }
 
@@ -848,7 +819,7 @@ void CZorvandelDlg::closeEvent(QCloseEvent *event)
 
 void CZorvandelDlg::closeRequest()
 {
-    if (mRememberPlacement) {
+    if (mSettings.rememberPlacement) {
         const QRect frame = frameGeometry();
         const QRect inner = geometry();
         QRect normal = frame;

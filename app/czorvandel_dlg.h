@@ -2,6 +2,7 @@
 // The main window: six fields for a person, the three numbers live as the user types, and every
 // other window of the program started from its buttons and its menu. The application runs it modally
 // for the whole run of the program.
+#include "app/app_settings.h"
 #include "core/person_record.h"
 #include "diagram/c_picture.h"
 #include "platform/dialog_template.h"
@@ -34,7 +35,7 @@ class CZorvandelDlg : public TemplateDialog {
     // What the windows that the commands open may read. They are given copies; none keeps a
     // reference to the record.
     const PersonRecord &record() const { return mRecord; }
-    const std::string &installFolder() const { return mInstallFolder; }
+    const std::string &installFolder() const { return mSettings.installFolder; }
     // The owner of the modeless windows the commands open.
     QWidget *owner() { return this; }
     // Puts a Windows-1250 text into one of the six edits (main_ids::FirstName ... main_ids::Year); the
@@ -50,11 +51,12 @@ class CZorvandelDlg : public TemplateDialog {
     void onSystemCommand(int id);
 
     // Background mode and placement, as the settings dialog changes them.
-    bool gradientFlag() const { return mGradientFlag; }
-    bool solidFlag() const { return mSolidFlag; }
-    void setBackgroundFlags(bool gradient, bool solid); // repaints at once
-    bool rememberPlacement() const { return mRememberPlacement; }
-    void setRememberPlacement(bool on) { mRememberPlacement = on; }
+    Background background() const { return mSettings.background; }
+    void setBackground(Background background); // repaints at once
+    bool gradientFlag() const { return mSettings.background == Background::Gradient; }
+    bool solidFlag() const { return mSettings.background == Background::Solid; }
+    bool rememberPlacement() const { return mSettings.rememberPlacement; }
+    void setRememberPlacement(bool on) { mSettings.rememberPlacement = on; }
 
     // Set by the automation object while a client holds the program: a close request then only hides
     // the window. windowGone is called when this window goes while the proxy is still set.
@@ -76,7 +78,7 @@ class CZorvandelDlg : public TemplateDialog {
     static constexpr int MinimumHeight = 300;
 
     // The background as the window paints it over a client area of this size.
-    static void drawBackground(class DeviceContext &dc, const QRect &client, bool gradient, bool solid,
+    static void drawBackground(class DeviceContext &dc, const QRect &client, Background background,
                                const CPicture &picture);
     // The gradient's brush for row y of a client area h rows high: y * 63 / h, of blue 255 - 4 * i.
     static int gradientBrushIndex(int y, int h) { return y * 63 / h; }
@@ -131,18 +133,15 @@ class CZorvandelDlg : public TemplateDialog {
 
     RegistryBackend &mRegistry;
     PersonRecord mRecord;
-    bool mRememberPlacement = false;
+    AppSettings mSettings;
     // The window's outer rectangle when it was last neither maximised nor minimised: a window manager
     // may draw a maximised window with other borders, so its frame then says nothing of the normal one.
     QRect mNormalFrame;
-    bool mGradientFlag = false;
-    bool mSolidFlag = false;
-    bool mRereadBackground = false;
+    bool mRereadBackground = false; // the first paint reads the background again
     int mPaintCounter = -1;
     int mColumnUnit = 0;
     int mRowUnit = 0;
     CPicture mBackgroundPicture;
-    std::string mInstallFolder;
     QObject *mAutomationProxy = nullptr;
     std::function<void()> mAutomationWindowGone;
     QBasicTimer mClockTimer;

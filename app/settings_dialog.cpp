@@ -1,10 +1,12 @@
 #include "app/settings_dialog.h"
 
+#include "app/app_settings.h"
 #include "app/czorvandel_dlg.h"
 #include "app/message_box_dialog.h"
 #include "app/settings_store.h"
 #include "controls/hover_button.h"
 #include "core/cp1250.h"
+#include "core/product.h"
 #include "res/app_templates.h"
 
 #include <QAbstractButton>
@@ -29,7 +31,7 @@ const ControlFactories &settingsControls()
 
 const char *SettingsDialog::repairCaption()
 {
-    return "Zorvandel v1.0 - registrační šťourale !";
+    return ZV_PRODUCT_TITLE " - registrační šťourale !";
 }
 
 const char *SettingsDialog::repairText()
@@ -69,32 +71,31 @@ SettingsDialog::SettingsDialog(CZorvandelDlg &owner, std::int32_t initialGradien
         button->setHoverBackground(QColor(255, 255, 255));
     }
     connect(control<QAbstractButton>(Picture), &QAbstractButton::clicked, this,
-            [this] { modeClicked(Mode::Picture, Picture); });
+            [this] { modeClicked(Background::Picture, Picture); });
     connect(control<QAbstractButton>(Gradient), &QAbstractButton::clicked, this,
-            [this] { modeClicked(Mode::Gradient, Gradient); });
+            [this] { modeClicked(Background::Gradient, Gradient); });
     connect(control<QAbstractButton>(Solid), &QAbstractButton::clicked, this,
-            [this] { modeClicked(Mode::Solid, Solid); });
+            [this] { modeClicked(Background::Solid, Solid); });
     connect(control<QAbstractButton>(Maximised), &QAbstractButton::clicked, this,
             [this] { maximisedClicked(); });
 
-    SettingsStore store(mOwner.registry());
-    store.openKey(settings::KeyPath, true);
-    mGradientChecked = store.readInteger(settings::GradientName, 0);
-    mSolidChecked = store.readInteger(settings::SolidName, 0);
-    if (mGradientChecked != 0 && mSolidChecked != 0) {
-        // Both on cannot be: somebody edited the settings by hand.
-        store.writeInteger(settings::SolidName, 0);
-        store.writeInteger(settings::GradientName, 0);
+    SettingsStore store = AppSettings::open(mOwner.registry());
+    const StoredBackground stored = AppSettings::readBackground(store);
+    mGradientChecked = stored.gradient;
+    mSolidChecked = stored.solid;
+    if (stored.inconsistent()) {
+        // Both on cannot be chosen: somebody edited the settings by hand.
+        AppSettings::repairBackground(store);
         MessageBoxDialog::run(cp1250::fromUtf8(repairText()), cp1250::fromUtf8(repairCaption()));
         mInitialGradient = 0;
         mInitialSolid = 0;
-        modeClicked(Mode::Picture, Picture);
+        modeClicked(Background::Picture, Picture);
     }
     mGradientChecked = mInitialGradient;
     mSolidChecked = mInitialSolid;
     mRememberChecked = mInitialRemember ? 1 : 0;
     if (mGradientChecked == 0 && mSolidChecked == 0) mPictureChecked = 1;
-    mMaximisedChecked = store.readInteger(settings::MaximisedName, 0);
+    mMaximisedChecked = AppSettings::readMaximised(store) ? 1 : 0;
     fieldsToBoxes();
 }
 
@@ -121,14 +122,14 @@ void SettingsDialog::boxesToFields()
     mMaximisedChecked = isChecked(Maximised);
 }
 
-void SettingsDialog::modeClicked(Mode mode, int boxId)
+void SettingsDialog::modeClicked(Background mode, int boxId)
 {
-    mGradientChecked = mode == Mode::Gradient;
-    mPictureChecked = mode == Mode::Picture;
-    mSolidChecked = mode == Mode::Solid;
+    mGradientChecked = mode == Background::Gradient;
+    mPictureChecked = mode == Background::Picture;
+    mSolidChecked = mode == Background::Solid;
     // The fields go into all five boxes without reading them first, the placement box included.
     fieldsToBoxes();
-    mOwner.setBackgroundFlags(mode == Mode::Gradient, mode == Mode::Solid);
+    mOwner.setBackground(mode);
     control<QAbstractButton>(boxId)->setChecked(true);
 }
 
@@ -143,27 +144,14 @@ void SettingsDialog::maximisedClicked()
 
 void SettingsDialog::accept()
 {
-    SettingsStore store(mOwner.registry());
-    store.openKey(settings::KeyPath, true);
+    SettingsStore store = AppSettings::open(mOwner.registry());
     boxesToFields();
-    if (mRememberChecked != 0) {
-        mOwner.setRememberPlacement(true);
-        store.writeInteger(settings::rememberPlacementName(), 1);
-    } else {
-        mOwner.setRememberPlacement(false);
-        store.writeInteger(settings::rememberPlacementName(), 0);
-    }
-    store.writeInteger(settings::MaximisedName, mMaximisedChecked != 0 ? 1 : 0);
-    if (isChecked(Gradient)) {
-        store.writeInteger(settings::GradientName, 1);
-        store.writeInteger(settings::SolidName, 0);
-    } else if (isChecked(Solid)) {
-        store.writeInteger(settings::SolidName, 1);
-        store.writeInteger(settings::GradientName, 0);
-    } else {
-        store.writeInteger(settings::SolidName, 0);
-        store.writeInteger(settings::GradientName, 0);
-    }
+    mOwner.setRememberPlacement(mRememberChecked != 0);
+    AppSettings::writeRememberPlacement(store, mRememberChecked != 0);
+    AppSettings::writeMaximised(store, mMaximisedChecked != 0);
+    AppSettings::writeBackground(store, isChecked(Gradient) ? Background::Gradient
+                                        : isChecked(Solid)  ? Background::Solid
+                                                            : Background::Picture);
     TemplateDialog::accept();
 }
 

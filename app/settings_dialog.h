@@ -2,6 +2,7 @@
 // The settings dialog: the main window's background (picture, gradient, plain blue), whether the
 // main window remembers its placement, and whether it starts maximised. Each choice shows on the main
 // window at once; only "Uložit nastavení" stores them.
+#include "app/app_settings.h"
 #include "platform/dialog_template.h"
 
 #include <cstdint>
@@ -31,8 +32,7 @@ class SettingsDialog : public TemplateDialog {
     void accept() override; // "Uložit nastavení"
 
   private:
-    enum class Mode { Picture, Gradient, Solid };
-    void modeClicked(Mode mode, int boxId);
+    void modeClicked(Background mode, int boxId);
     void maximisedClicked();
     void fieldsToBoxes();
     void boxesToFields();

@@ -37,6 +37,8 @@ SplashWindow *SplashWindow::currentSplash()
 void SplashWindow::showSplash(QWidget *owner)
 {
     if (!enabled || current) return;
+    // The owner's window must exist for the splash to be owned by it (transient for it) on the screen.
+    if (owner) owner->winId();
     auto *splash = new SplashWindow(owner);
     current = splash;
     splash->show();
@@ -44,7 +46,10 @@ void SplashWindow::showSplash(QWidget *owner)
 }
 
 SplashWindow::SplashWindow(QWidget *owner)
-    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint), mOwner(owner)
+    // An owned window stays above its owner. The owner is a modal dialog, which a window manager such
+    // as openbox raises above every window of the program when it maps, its own windows too; so the
+    // splash also asks to be kept above, for its three seconds.
+    : QWidget(owner, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), mOwner(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -5,6 +5,11 @@ The names come from a generator after the Czech dictionary: first names from a l
 with their diminutives and a few foreign ones, surnames built from Czech stems and endings (-ová,
 -ský, -ček, -ář ...), with the diacritics as often as in real names. A fixed seed keeps the file the
 same from run to run.
+
+    make_people.py N [--twenty-names]
+
+--twenty-names writes the older file of 20 first names and 17 surnames, whose output bench/run holds
+to the checksum it has always had.
 """
 import random
 import sys
@@ -37,10 +42,31 @@ def surname(rnd, female):
     return stem + rnd.choice(ENDINGS_M)
 
 
+OLD_FIRST = ["Jan", "Petr", "Pavel", "Jiří", "Tomáš", "Eva", "Jana", "Marie", "Lucie", "Kateřina", "Zdeněk",
+             "Věra", "Šárka", "Ondřej", "Řehoř", "Dagmar", "Ludmila", "Václav", "Žofie", "Ťapka"]
+OLD_MIDDLE = ["", "", "", "Maria", "Josef", "Anna", "Karel"]
+OLD_SURNAME = ["Novák", "Svobodová", "Dvořák", "Černý", "Procházka", "Kučerová", "Veselý", "Horák",
+               "Němcová", "Marek", "Pospíšil", "Hájková", "Jelínek", "Růžička", "Beneš", "Fiala", "Sedláček"]
+
+
+def twenty_names(n, rnd, out):
+    rows = []
+    for _ in range(n):
+        rows.append("%s,%s,%s,%d,%d,%d\n" % (rnd.choice(OLD_FIRST), rnd.choice(OLD_MIDDLE), rnd.choice(OLD_SURNAME),
+                                            rnd.randint(1, 31), rnd.randint(1, 12), rnd.randint(1900, 2026)))
+        if len(rows) >= 10000:
+            out.write("".join(rows))
+            rows.clear()
+    out.write("".join(rows))
+
+
 def main():
     n = int(sys.argv[1]) if len(sys.argv) > 1 else 1000000
     rnd = random.Random(1970)
     out = sys.stdout
+    if "--twenty-names" in sys.argv[2:]:
+        twenty_names(n, rnd, out)
+        return
     rows = []
     for _ in range(n):
         female = rnd.random() < 0.5

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Starts the program and its reference in turn, RUNS times each, and prints for each the median
-and the best time from its start to the end of its first paint, the processor time spent by then
-and the resident memory at that moment (the programs report them, see first_paint_probe.h), with
-the first's ratios to the second. Taking the two in turn keeps the ratio fair when the machine's
-speed drifts during the runs.
+"""Starts each program in turn, RUNS rounds, and prints for each the median and the best time from its
+start to the end of its first paint, the median processor time spent by then (every thread's) and
+the median resident memory at that moment (the programs report them, see first_paint_probe.h), with
+the ratios to the last program, the reference. Taking them in turn keeps the ratios fair when the
+machine's speed drifts during the runs.
 
-    startup.py RUNS PROGRAM REFERENCE
+    startup.py RUNS NAME=PROGRAM ... REFERENCE-NAME=REFERENCE
 """
 import statistics
 import subprocess
@@ -26,22 +26,21 @@ def run_once(program):
 
 def main():
     runs = int(sys.argv[1])
-    programs = sys.argv[2:4]
-    results = [[], []]
+    programs = [a.split("=", 1) for a in sys.argv[2:]]
+    results = [[] for _ in programs]
     for _ in range(runs):
-        for i, program in enumerate(programs):
+        for i, (_, program) in enumerate(programs):
             results[i].append(run_once(program))
     figures = []
     for r in results:
         figures.append((statistics.median(x[0] for x in r), min(x[0] for x in r),
                         statistics.median(x[1] for x in r), statistics.median(x[2] for x in r)))
-    (ms, best, cpu, kib), (ref_ms, ref_best, ref_cpu, ref_kib) = figures
-    print("                                     median     best  processor   resident")
-    print("  zorvandel to its first paint     %6.1f ms %6.1f ms  %6.1f ms  %6.1f MiB" % (ms, best, cpu, kib / 1024))
-    print("  reference: a minimal Qt dialog   %6.1f ms %6.1f ms  %6.1f ms  %6.1f MiB"
-          % (ref_ms, ref_best, ref_cpu, ref_kib / 1024))
-    print("  ratio                            %6.2f    %6.2f     %6.2f     %6.2f      (target: at most 1.3 for"
-          " the time and the memory)" % (ms / ref_ms, best / ref_best, cpu / ref_cpu, kib / ref_kib))
+    ref = figures[-1]
+    print("  %-34s %9s %9s %10s %10s   %s" % ("", "wall", "best", "processor", "resident",
+                                           "ratios to the reference: wall, processor, resident"))
+    for (name, _), (ms, best, cpu, kib) in zip(programs, figures):
+        print("  %-34s %6.1f ms %6.1f ms %7.1f ms %6.1f MiB   %5.2f %5.2f %5.2f"
+              % (name, ms, best, cpu, kib / 1024, ms / ref[0], cpu / ref[2], kib / ref[3]))
 
 
 if __name__ == "__main__":

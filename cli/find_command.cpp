@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zv::cli {
@@ -34,6 +35,10 @@ bool readAll(const QString &path, QByteArray &data, int &error)
             return false;
         }
     }
+    // A file is read at once into a buffer of its size; a pipe in pieces.
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        data.reserve(static_cast<qsizetype>(info.st_size) + 1);
     bool ok = true;
     char chunk[1 << 16];
     for (;;) {
@@ -153,7 +158,8 @@ int runFind(const QStringList &arguments)
                          QFile::encodeName(path).constData(), std::strerror(error));
             return ExitWriteFailed;
         }
-        fileNames = readNameList(data);
+        // Repeats are passed over below, where the sorted rows bring them together.
+        fileNames = readNameList(data, {}, false);
         for (const RefusedName &refused : fileNames.refused) {
             std::fprintf(stderr, "zorvandel-cli find: řádek %lld: jméno „%s“ %s, vynecháno.\n",
                          static_cast<long long>(refused.line), refused.text.c_str(),
@@ -168,8 +174,13 @@ int runFind(const QStringList &arguments)
     const FinderRows rows = findRows(*candidates, query);
     StdoutBuffer out;
     JsonLineWriter json;
+    const std::string *previous = nullptr;
     for (const FinderRows::Row &row : rows.rows) {
-        writeRow(json, (*candidates)[row.candidate], row.row);
+        const NameCandidate &candidate = (*candidates)[row.candidate];
+        // A repeated name sorts right after its first line (equal names keep the order of their lines).
+        if (previous && *previous == candidate.firstName) continue;
+        previous = &candidate.firstName;
+        writeRow(json, candidate, row.row);
         if (json.buffer().size() >= StdoutBuffer::Capacity / 2) {
             out.append(json.buffer());
             json.clear();

@@ -4,11 +4,13 @@
 #include "cli/window_messages.h"
 
 #include "app/first_start.h"
+#include "core/product.h"
 #include "platform/seam.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -69,8 +71,8 @@ void keepToolkitNotesOffStderr(QtMsgType type, const QMessageLogContext &context
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// Commands that draw through the windows' own classes need the widgets; they never show a window, and
-// what a window would ask in a message box goes to standard error.
+// Commands that draw need a screen (an off-screen one); they never show a window, and what a window
+// would ask in a message box goes to standard error.
 bool drawsWindows(int argc, char *argv[])
 {
     if (argc < 2) return false;
@@ -89,7 +91,11 @@ int main(int argc, char *argv[])
     zv::ScopedSeam desktop;
     if (drawsWindows(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+        // Only "print" still draws through widgets; the pictures and pages are drawn without them.
+        if (std::strcmp(argv[1], "print") == 0)
+            app = std::make_unique<QApplication>(argc, argv);
+        else
+            app = std::make_unique<QGuiApplication>(argc, argv);
         zv::cli::sendWindowMessagesToStderr(desktop);
         // The off-screen platform is a screen of 32 bits per pixel; the pictures are drawn as on the
         // usual display of 24, the one a desktop has and "diagram" stands for unless told another.
@@ -98,7 +104,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName("zorvandel-cli");
-    QCoreApplication::setApplicationVersion("1.0");
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ZV_PRODUCT_VERSION));
     // The commands that use the data folder find there what an installation for everyone leaves
     // each user at the first start, as the desktop program does.
     if (drawsWindows(argc, argv)) zv::completeUserInstallation();
@@ -129,7 +135,7 @@ int runCommandLine(const QStringList &commandLine)
         return zv::cli::ExitUsage;
     }
     if (parser.isSet("version")) {
-        std::printf("zorvandel-cli 1.0\n");
+        std::printf("zorvandel-cli %s\n", ZV_PRODUCT_VERSION);
         return checkedExit(zv::cli::ExitOk, "");
     }
     if (parser.isSet("help") || parser.isSet("help-all")) {

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -76,12 +77,30 @@ class Input {
     int mError = 0;
 };
 
+// What a byte of a row without quotes is to the plain reading: a control character is looked at by
+// the input checks.
+enum ByteKind : unsigned char { Plain, Comma, RowEnd, Control };
+
+constexpr std::array<unsigned char, 256> makeKinds()
+{
+    std::array<unsigned char, 256> kinds{};
+    for (int b = 0; b < 0x20; ++b)
+        kinds[static_cast<std::size_t>(b)] = Control;
+    kinds[0x7f] = Control;
+    kinds[static_cast<unsigned char>(',')] = Comma;
+    kinds[static_cast<unsigned char>('\n')] = RowEnd;
+    kinds[static_cast<unsigned char>('\r')] = RowEnd;
+    return kinds;
+}
+
+constexpr std::array<unsigned char, 256> Kinds = makeKinds();
+
 // The lines of rows, written into out: typed at once, refused rows as error objects.
 class RowWriter {
   public:
-    void person(OutputBytes &out, std::int64_t line, const PersonFields &fields)
+    void person(OutputBytes &out, std::int64_t line, const PersonFields &fields, bool mayHoldControls = true)
     {
-        if (!typeAtOnce(fields, mPerson, mRefusal)) return refuse(out, line, mRefusal);
+        if (!typeAtOnce(fields, mPerson, mRefusal, mayHoldControls)) return refuse(out, line, mRefusal);
         mWriter.write(out, mPerson, &fields);
     }
     void refuse(OutputBytes &out, std::int64_t line, std::string_view words)
@@ -116,21 +135,28 @@ class RowWriter {
                 continue;
             }
             std::size_t count = 0;
+            bool controls = false;
             const char *fieldStart = at;
             for (;; ++at) {
-                const bool rowEnd = at == end || *at == '\n' || *at == '\r';
-                if (!rowEnd && *at != ',') continue;
+                const unsigned char kind =
+                    at == end ? static_cast<unsigned char>(RowEnd) : Kinds[static_cast<unsigned char>(*at)];
+                if (kind == Plain) continue;
+                if (kind == Control) {
+                    controls = true;
+                    continue;
+                }
                 if (count < Columns)
                     fields[count] = std::string_view(
                         fieldStart, std::min(static_cast<std::size_t>(at - fieldStart), maxFieldBytes));
                 ++count;
                 fieldStart = at + 1;
-                if (rowEnd) break;
+                if (kind == RowEnd) break;
             }
             if (count != Columns)
                 wrongColumns(out, line, count);
             else
-                person(out, line, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]});
+                person(out, line, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]},
+                       controls);
             if (at < end) at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
             ++line;
         }
@@ -292,8 +318,8 @@ class PieceRunner {
     // What a piece gave goes out at once, so that a pipe sees its rows promptly.
     void write(const Piece &piece)
     {
-        if (mWriteError != 0) return;
         const std::string_view bytes = piece.output.view();
+        if (mWriteError != 0 || bytes.empty()) return;
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
             mWriteError = errno != 0 ? errno : EIO;

@@ -20,31 +20,34 @@ char *literal(char *out, const char (&text)[N])
     return out + N - 1;
 }
 
-// The decimal texts of 0..999, which nearly every number of a line is.
-struct SmallNumbers {
-    char text[1000][4];
-    unsigned char size[1000];
-    SmallNumbers()
-    {
-        for (int n = 0; n < 1000; ++n) {
-            std::memset(text[n], 0, sizeof text[n]);
-            size[n] = static_cast<unsigned char>(std::to_chars(text[n], text[n] + 4, n).ptr - text[n]);
-        }
-    }
+// The decimal texts of 0..999, which nearly every number of a line is, four bytes each with the
+// length in the last byte's place when shorter.
+struct SmallNumber {
+    char text[4];
+    unsigned char size;
 };
 
-const SmallNumbers &smallNumbers()
+constexpr std::array<SmallNumber, 1000> makeSmallNumbers()
 {
-    static const SmallNumbers numbers;
+    std::array<SmallNumber, 1000> numbers{};
+    for (int n = 0; n < 1000; ++n) {
+        SmallNumber &number = numbers[static_cast<std::size_t>(n)];
+        const int digits = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+        for (int i = digits - 1, v = n; i >= 0; --i, v /= 10)
+            number.text[i] = static_cast<char>('0' + v % 10);
+        number.size = static_cast<unsigned char>(digits);
+    }
     return numbers;
 }
+
+constexpr std::array<SmallNumber, 1000> SmallNumbers = makeSmallNumbers();
 
 char *number(char *out, long long value)
 {
     if (value >= 0 && value < 1000) {
-        static const SmallNumbers &small = smallNumbers();
-        std::memcpy(out, small.text[value], 4); // the room allows four bytes
-        return out + small.size[value];
+        const SmallNumber &small = SmallNumbers[static_cast<std::size_t>(value)];
+        std::memcpy(out, small.text, 4); // the room allows four bytes
+        return out + small.size;
     }
     return std::to_chars(out, out + 24, value).ptr;
 }
@@ -195,15 +198,17 @@ char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person, const P
     out = literal(out, "\",\"destinyNumber\":\"");
     out = writeText(out, l[Label::DestinyNumber]);
 
-    // The full name's letters counted name by name; its two spaces have no value.
-    DiagramStats stats = countDiagramLetters(r.firstName);
-    for (const std::string *name : {&r.middleName, &r.surname}) {
-        const DiagramStats more = countDiagramLetters(*name);
-        for (std::size_t n = 0; n < stats.counts.size(); ++n)
-            stats.counts[n] += more.counts[n];
-        stats.total += more.total;
+    // The full name's letters: those of the three names, which typing at once counted, and two
+    // spaces without a value; otherwise counted afresh.
+    DiagramStats stats;
+    if (person.lettersCounted) {
+        stats.counts = person.letterCounts;
+        stats.counts[0] += 2;
+        for (std::size_t n = 1; n < stats.counts.size(); ++n)
+            stats.total += stats.counts[n];
+    } else {
+        stats = countDiagramLetters(r.fullName());
     }
-    stats.counts[0] += 2;
     out = literal(out, "\"},\"counts\":[");
     for (std::size_t n = 0; n < stats.counts.size(); ++n) {
         if (n > 0) *out++ = ',';

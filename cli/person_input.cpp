@@ -108,11 +108,13 @@ TypingResult typePerson(const PersonFields &f)
     return result;
 }
 
-bool typeAtOnce(const PersonFields &f, TypedPerson &person, std::string &refusal)
+bool typeAtOnce(const PersonFields &f, TypedPerson &person, std::string &refusal, bool mayHoldControls)
 {
-    if (auto problem = controlCharacterProblem(f)) {
-        refusal = std::move(*problem);
-        return false;
+    if (mayHoldControls) {
+        if (auto problem = controlCharacterProblem(f)) {
+            refusal = std::move(*problem);
+            return false;
+        }
     }
     if (auto refused = zv::typeAtOnce(person, f)) {
         refusal = words(*refused);

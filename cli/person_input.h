@@ -25,7 +25,9 @@ TypingResult typePerson(const PersonFields &fields);
 // What typePerson gives, computed from the six texts at once for the batch path (zv::typeAtOnce).
 // Fills person and returns true, or returns false with the words of the first refusal in refusal. A
 // person given back again is overwritten in place.
-bool typeAtOnce(const PersonFields &fields, TypedPerson &person, std::string &refusal);
+// mayHoldControls false: the caller saw no control character in the fields.
+bool typeAtOnce(const PersonFields &fields, TypedPerson &person, std::string &refusal,
+                bool mayHoldControls = true);
 
 // The words refusing a name that holds a control character (U+0000-U+001F, U+007F), which no edit
 // of the window can hold, checked for the three names in their order before any other rule.

@@ -83,24 +83,9 @@ InputMessage nameTooLongMessage(NameField field)
     return InputMessage::SurnameTooLong;
 }
 
-std::optional<InputMessage> checkNameLength(NameField field, std::string &text)
-{
-    if (text.size() <= static_cast<std::size_t>(MaxNameLength)) return std::nullopt;
-    text.resize(MaxNameLength);
-    return nameTooLongMessage(field);
-}
-
 bool dayInRange(std::string_view dayText)
 {
     return textToInt(dayText) <= MaxDay;
-}
-
-std::optional<DateTextProblem> checkDateText(std::string_view text, std::size_t maxLength)
-{
-    for (char c : text)
-        if (c < '0' || c > '9') return DateTextProblem::NotDigits;
-    if (text.size() > maxLength) return DateTextProblem::TooLong;
-    return std::nullopt;
 }
 
 bool monthInRange(std::string_view monthText)

@@ -41,11 +41,22 @@ std::string_view messageWords(InputMessage message);
 
 InputMessage nameTooLongMessage(NameField field);
 // The message due when a name field reached its limit; the text is then cut to its first 20 bytes.
-std::optional<InputMessage> checkNameLength(NameField field, std::string &text);
+inline std::optional<InputMessage> checkNameLength(NameField field, std::string &text)
+{
+    if (text.size() <= static_cast<std::size_t>(MaxNameLength)) return std::nullopt;
+    text.resize(MaxNameLength);
+    return nameTooLongMessage(field);
+}
 bool dayInRange(std::string_view dayText);
 // The date edits take digits only, at most MaxDayLength, MaxMonthLength or MaxYearLength of them.
 enum class DateTextProblem { NotDigits, TooLong };
-std::optional<DateTextProblem> checkDateText(std::string_view text, std::size_t maxLength);
+inline std::optional<DateTextProblem> checkDateText(std::string_view text, std::size_t maxLength)
+{
+    for (char c : text)
+        if (c < '0' || c > '9') return DateTextProblem::NotDigits;
+    if (text.size() > maxLength) return DateTextProblem::TooLong;
+    return std::nullopt;
+}
 bool monthInRange(std::string_view monthText);
 
 // The message with which a command refuses to run, or nothing when it may run.

@@ -1,6 +1,7 @@
 #include "core/person_record.h"
 
 #include "core/cp1250.h"
+#include "core/letter_values.h"
 #include "core/reduction.h"
 
 namespace zv {
@@ -65,6 +66,8 @@ std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &
         {f.surname, NameField::Surname, r.surname, r.surnameSum, r.surnameValueText, Label::SurnameValue},
     };
     bool anyName = false;
+    person.letterCounts.fill(0);
+    person.lettersCounted = true;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto &n = names[i];
         person.namesExact[i] = cp1250::fromUtf8(n.utf8, n.name);
@@ -74,7 +77,14 @@ std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &
         } else {
             if (auto message = checkNameLength(n.field, n.name)) return TypingRefusal{message};
             anyName = true;
-            n.sum = nameSum(n.name);
+            // The name's sum (nameSum) and its letters by value, in one pass over it.
+            int sum = 0;
+            for (char c : n.name) {
+                const int value = letterValue(c);
+                sum += value;
+                ++person.letterCounts[static_cast<std::size_t>(value)];
+            }
+            n.sum = sum;
             setDigit(n.valueText, reduceNumber(n.sum));
         }
         setNumber(label[static_cast<std::size_t>(n.label)], reduceNumber(n.sum));

@@ -62,6 +62,9 @@ struct TypedPerson {
     LabelTexts labels;
     // Each name's Windows-1250 text holds exactly the characters of its UTF-8 text (typeAtOnce).
     std::array<bool, 3> namesExact{};
+    // How many characters of the three names have each letter value 0..9, once typeAtOnce counted.
+    std::array<int, 10> letterCounts{};
+    bool lettersCounted = false;
 };
 
 // The six fields as given from outside the window: the names in UTF-8, the dates as typed.

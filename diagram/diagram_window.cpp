@@ -6,6 +6,7 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "core/person_record.h"
+#include "core/product.h"
 #include "diagram/diagram_renderer.h"
 #include "diagram/dib_image.h"
 #include "diagram/offscreen_diagram.h"
@@ -229,7 +230,7 @@ void DiagramWindow::reportEmptyDiagram()
     QPointer<DiagramWindow> guard(this);
     hide();
     MessageBoxDialog::run(cp1250::fromUtf8(EmptyDiagramText),
-                          fromQString(QStringLiteral("Zorvandel v1.0 - textová chyba uživatele")));
+                          fromQString(QStringLiteral(ZV_PRODUCT_TITLE " - textová chyba uživatele")));
     if (guard) postClose();
 }
 
@@ -319,7 +320,9 @@ void DiagramWindow::onCommand(int command)
         postClose();
         break;
     case Print:
-        openPrintDialog();
+        // After the command has returned, as every command that opens a modal window: a screen
+        // reader that pressed "&Tisk" gets its answer at once, not when the dialog closes.
+        QMetaObject::invokeMethod(this, &DiagramWindow::openPrintDialog, Qt::QueuedConnection);
         break;
     default:
         break;
@@ -358,7 +361,7 @@ void DiagramWindow::openPrintDialog()
     figure.counts = mStats.counts;
     figure.counts[0] = 0;
     figure.mode = mMode;
-    DiagramPrintDialog::run(figure);
+    DiagramPrintDialog::run(figure, this);
 }
 
 DiagramWindow *openDiagramWindow(const PersonRecord &record, DiagramMode mode, QWidget *owner)

@@ -2,6 +2,7 @@
 
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/window_exposure.h"
 #include "res/export_templates.h"
 
 #include <QCoreApplication>
@@ -61,9 +62,10 @@ int HtmlPageDialog::exec()
 {
     move(40, 40);
     show();
-    // Mapped before the work starts; from then on the steps repaint themselves directly, and no
-    // input reaches the windows until the page is written.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Exposed before the work starts: a window manager maps the window some time after it is shown,
+    // and what is painted before that never reaches the screen. From then on the steps repaint
+    // themselves directly, and no input reaches the windows until the page is written.
+    waitUntilExposed(this);
     DialogProgress progress(stepLabel(), progressBar());
     const DiagramStep diagram = mDiagram ? mDiagram : diagramWindowStep(this);
     mResult = writePage(mJob, diagram, progress);

@@ -5,11 +5,11 @@
 #include "descriptions/description_texts.h"
 #include "platform/data_folder.h"
 #include "platform/seam.h"
+#include "platform/window_exposure.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -256,7 +256,8 @@ void exportPause(int milliseconds)
         seam().exportPause(milliseconds);
         return;
     }
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    // A pause is there for the progress to be seen: the windows paint meanwhile, as the server asks.
+    pauseShowingWindows(milliseconds);
 }
 
 namespace {

@@ -97,8 +97,8 @@ QString fileErrorMessage(const QString &path);
 // The same, with the reason.
 QString fileErrorMessage(const FileResult &error);
 
-// The pauses that let the progress be seen; tests record them through Seam::exportPause instead of
-// waiting.
+// The pauses that let the progress be seen, painting the windows as the server asks meanwhile; tests
+// record them through Seam::exportPause instead of waiting.
 void exportPause(int milliseconds);
 
 } // namespace zv

@@ -120,7 +120,7 @@ SiteAddResult checkSitePerson(SiteFields &f)
 
 bool listEntryLess(std::string_view a, std::string_view b)
 {
-    const int order = czechCollator().compare(pathText(a), pathText(b));
+    const int order = czechCompare(pathText(a), pathText(b));
     if (order != 0) return order < 0;
     return a < b; // lines that differ only in case keep one order
 }

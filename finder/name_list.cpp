@@ -13,13 +13,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 bool hasCombiningMark(const QString &text)
 {
     for (QChar c : text)
@@ -28,17 +21,10 @@ bool hasCombiningMark(const QString &text)
     return false;
 }
 
-// The name as the first-name field would hold it, or the reason why it would not take it.
-NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
+// The name as the first-name field would hold it (composed, in Windows-1250), or the reason why it
+// would not take it. Qt composes and trims the rare line that needs it; the rest is decoded here.
+NameRefusal acceptWithQt(QByteArrayView line, std::string &name, std::string &shown)
 {
-    if (isAscii(line)) {
-        // The common case: ASCII is Windows-1250 as it stands, one byte a character.
-        name.assign(line.data(), static_cast<std::size_t>(line.size()));
-        shown = name;
-        return name.size() > static_cast<std::size_t>(MaxNameLength) ? NameRefusal::TooLong
-                                                                     : NameRefusal::None;
-    }
-    // A letter followed by a combining accent is the one letter, as the field composes it.
     QString text = QString::fromUtf8(line).trimmed();
     if (hasCombiningMark(text)) text = text.normalized(QString::NormalizationForm_C);
     const QByteArray utf8 = text.toUtf8();
@@ -48,6 +34,63 @@ NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
     const NameRefusal refusal = firstNameRefusal(u32);
     if (refusal == NameRefusal::None) name = cp1250::fromUnicode(std::u32string_view(u32));
     return refusal;
+}
+
+// The next code point of well-formed UTF-8 at p, or nothing (malformed, or the end).
+bool nextCodePoint(const unsigned char *&p, const unsigned char *end, char32_t &c)
+{
+    const unsigned char lead = *p;
+    int extra = 0;
+    if (lead < 0x80) {
+        c = lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        c = lead & 0x1F;
+        extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        c = lead & 0x0F;
+        extra = 2;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        c = lead & 0x07;
+        extra = 3;
+    } else {
+        return false;
+    }
+    if (end - p <= extra) return false;
+    for (int i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return false;
+        c = (c << 6) | (p[i] & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are malformed.
+    if ((extra == 2 && c < 0x800) || (extra == 3 && (c < 0x10000 || c > 0x10FFFF)) ||
+        (c >= 0xD800 && c <= 0xDFFF))
+        return false;
+    p += extra + 1;
+    return true;
+}
+
+NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
+{
+    name.clear();
+    const auto *p = reinterpret_cast<const unsigned char *>(line.data());
+    const auto *end = p + line.size();
+    std::size_t characters = 0;
+    bool outside = false;
+    while (p < end) {
+        char32_t c = 0;
+        // What Qt must look at: malformed text, a mark to compose with its letter, white space
+        // beyond ASCII (trimmed as Qt trims it).
+        if (!nextCodePoint(p, end, c) || (c >= 0x80 && (QChar::isMark(c) || QChar::isSpace(c)))) {
+            return acceptWithQt(line, name, shown);
+        }
+        ++characters;
+        const char byte = cp1250::fromCodePoint(c);
+        if (byte == '?' && c != U'?') outside = true;
+        name += byte;
+    }
+    shown.assign(line.data(), static_cast<std::size_t>(line.size()));
+    if (outside) return NameRefusal::OutsideCodePage;
+    if (characters > static_cast<std::size_t>(MaxNameLength)) return NameRefusal::TooLong;
+    return NameRefusal::None;
 }
 
 } // namespace
@@ -61,13 +104,13 @@ std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &c
     return names;
 }
 
-NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known)
+NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known, bool skipRepeats)
 {
     NameList list;
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     std::unordered_set<std::string> seen;
     // About one name in ten bytes: the set then never grows while it is filled.
-    seen.reserve(static_cast<std::size_t>(data.size() / 8) + 16);
+    if (skipRepeats) seen.reserve(static_cast<std::size_t>(data.size() / 8) + 16);
     list.names.reserve(static_cast<std::size_t>(data.size() / 8) + 16);
     std::string name;
     std::string shown;
@@ -96,7 +139,7 @@ NameList readNameList(QByteArrayView data, const std::unordered_set<std::string>
             continue;
         }
         if (name.empty()) continue; // only white space that is not ASCII
-        if (known.count(name) || !seen.insert(name).second) {
+        if (skipRepeats && (known.count(name) || !seen.insert(name).second)) {
             ++list.repeats;
             continue;
         }

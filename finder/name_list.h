@@ -26,8 +26,11 @@ struct NameList {
 };
 
 // Reads the whole text of a list (a byte order mark at its start is passed over). A line ends with LF,
-// CR LF or a bare CR. Names in known (Windows-1250) count as listed already.
-NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known = {});
+// CR LF or a bare CR. Names in known (Windows-1250) count as listed already. Without skipRepeats every
+// name is kept, for a caller that passes over repeats itself once the names are sorted (repeats then
+// stand side by side).
+NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known = {},
+                      bool skipRepeats = true);
 
 // The candidates' first names, as a set for readNameList.
 std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &candidates);

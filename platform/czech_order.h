@@ -1,17 +1,20 @@
 #pragma once
-// The Czech alphabetical order in which the program lists names: "ch" after "h", "č" after "c",
-// without regard to case. The web site's list of people and the name finder sort by it.
-#include <QCollator>
+// The Czech alphabetical order in which the program lists names: "ch" after "h", "č" after "c", the
+// accents weighed only where the letters are the same, case not at all (ICU's Czech collation at
+// secondary strength, as Qt's QCollator for Czech without regard to case). The web site's list of
+// people and the name finder sort by it.
+#include <QString>
 
 #include <string>
 #include <vector>
 
 namespace zv {
 
-const QCollator &czechCollator();
+// Below, equal to or above 0, as a comes before b, with b or after it.
+int czechCompare(const QString &a, const QString &b);
 
 // The order of Windows-1250 texts: the indexes of texts, sorted. Texts that the order holds equal
-// (they differ in case only) keep the order of their bytes.
+// (they differ in case only) keep the order of their bytes, then their places.
 std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts);
 
 } // namespace zv

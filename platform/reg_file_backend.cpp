@@ -59,6 +59,7 @@ struct FileKey {
         const auto it = byName.find(folded(name));
         return it == byName.end() ? nullptr : &values[it->second];
     }
+    const FileValue *find(std::string_view name) const { return const_cast<FileKey *>(this)->find(name); }
 
     // Like the registry, a value keeps the spelling of its name when written under another case.
     void put(FileValue value)
@@ -91,6 +92,7 @@ struct Document {
         const auto it = byPath.find(folded(path));
         return it == byPath.end() ? nullptr : &keys[it->second];
     }
+    const FileKey *find(std::string_view path) const { return const_cast<Document *>(this)->find(path); }
 
     FileKey &add(std::string path, bool removal = false)
     {
@@ -566,10 +568,47 @@ bool keyExists(const Document &document, std::string_view full)
 
 enum class LoadState { Missing, Loaded, Unreadable, Unparsable };
 
+// What tells one state of a file from another without reading it: a replacement is another inode, and
+// a change in place moves the modification and status-change times or the size.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec statusChanged{};
+
+    friend bool operator==(const FileIdentity &a, const FileIdentity &b)
+    {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+               a.statusChanged.tv_sec == b.statusChanged.tv_sec &&
+               a.statusChanged.tv_nsec == b.statusChanged.tv_nsec;
+    }
+};
+
+FileIdentity identityOf(const struct stat &st)
+{
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
 struct Loaded {
     LoadState state = LoadState::Missing;
     Document document;
+    // For a regular file that was read (parsed or not): what it was when read, and whether that is
+    // enough to know it again later. The file system stamps times from a clock that moves in steps of
+    // a few milliseconds, so a file changed in place shortly before the read could be changed again
+    // within the same step without a trace; such a file is read afresh the next time.
+    std::optional<FileIdentity> identity;
+    bool identityHolds = false;
 };
+
+// Long enough for the coarse clock of any file system to have moved twice.
+constexpr std::int64_t SettledNanoseconds = 50'000'000;
+
+std::int64_t nanoseconds(const timespec &t)
+{
+    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 class Fd {
   public:
@@ -595,6 +634,8 @@ class Fd {
 Loaded load(const std::filesystem::path &file)
 {
     Loaded result;
+    timespec readAt{};
+    ::clock_gettime(CLOCK_REALTIME, &readAt);
     // Without O_NONBLOCK a FIFO in the file's place would hold the open (and a writer's lock) for
     // ever; it, a device or a folder is no settings file and is refused, never read.
     Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -607,6 +648,9 @@ Loaded load(const std::filesystem::path &file)
         result.state = LoadState::Unreadable;
         return result;
     }
+    const FileIdentity identity = identityOf(st);
+    const bool settled = nanoseconds(readAt) - nanoseconds(st.st_mtim) > SettledNanoseconds &&
+                         nanoseconds(readAt) - nanoseconds(st.st_ctim) > SettledNanoseconds;
     std::string text;
     // Read in one go what the file holds now, and whatever it grew by meanwhile after it.
     text.resize(static_cast<std::size_t>(st.st_size) + 1);
@@ -623,6 +667,9 @@ Loaded load(const std::filesystem::path &file)
         used += static_cast<std::size_t>(n);
     }
     text.resize(used);
+    // What was read is the file as it was identified only if it did not grow meanwhile.
+    result.identity = identity;
+    result.identityHolds = settled && used == static_cast<std::size_t>(st.st_size);
     auto document = parse(text);
     if (!document) {
         result.state = LoadState::Unparsable;
@@ -856,7 +903,34 @@ bool validName(std::string_view name)
 
 } // namespace
 
+struct RegFileBackend::Snapshot {
+    Loaded loaded;
+};
+
 RegFileBackend::RegFileBackend(std::filesystem::path file) : mFile(std::move(file)) {}
+
+RegFileBackend::~RegFileBackend() = default;
+
+std::shared_ptr<const RegFileBackend::Snapshot> RegFileBackend::snapshot()
+{
+    struct stat st {};
+    if (::stat(mFile.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        const std::lock_guard lock(mSnapshotMutex);
+        if (mSnapshot && mSnapshot->loaded.identity == identityOf(st)) return mSnapshot;
+    }
+    auto fresh = std::make_shared<const Snapshot>(Snapshot{load(mFile)});
+    const std::lock_guard lock(mSnapshotMutex);
+    mSnapshot = fresh->loaded.identityHolds ? fresh : nullptr;
+    return fresh;
+}
+
+std::int32_t RegFileBackend::changed(std::int32_t result)
+{
+    // Whatever the outcome, the file may be another one now.
+    const std::lock_guard lock(mSnapshotMutex);
+    mSnapshot.reset();
+    return result;
+}
 
 std::filesystem::path RegFileBackend::defaultPath()
 {
@@ -879,28 +953,32 @@ std::int32_t RegFileBackend::createKey(RegistryRoot root, std::string_view path)
 {
     if (!path.empty() && (!validKeyPath(path) || !validName(path))) return RegInvalidParameter;
     const std::string full = fullPath(root, path);
-    return modify(mFile, [&](Document &document) {
+    // A key that is there needs neither the lock nor a fresh read.
+    if (const auto now = snapshot();
+        now->loaded.state == LoadState::Loaded && keyExists(now->loaded.document, full))
+        return RegSuccess;
+    return changed(modify(mFile, [&](Document &document) {
         if (keyExists(document, full)) return Change{RegSuccess, false};
         document.add(full);
         return Change{RegSuccess, true};
-    });
+    }));
 }
 
 std::int32_t RegFileBackend::openKey(RegistryRoot root, std::string_view path)
 {
     if (!path.empty() && !validKeyPath(path)) return RegInvalidParameter;
-    const Loaded loaded = load(mFile);
-    if (loaded.state != LoadState::Loaded) return readFailure(loaded.state);
-    return keyExists(loaded.document, fullPath(root, path)) ? RegSuccess : RegFileNotFound;
+    const auto now = snapshot();
+    if (now->loaded.state != LoadState::Loaded) return readFailure(now->loaded.state);
+    return keyExists(now->loaded.document, fullPath(root, path)) ? RegSuccess : RegFileNotFound;
 }
 
 std::int32_t RegFileBackend::queryValue(RegistryRoot root, std::string_view path, std::string_view name,
                                         RegistryValue &value)
 {
     if (!path.empty() && !validKeyPath(path)) return RegInvalidParameter;
-    Loaded loaded = load(mFile);
-    if (loaded.state != LoadState::Loaded) return readFailure(loaded.state);
-    FileKey *key = loaded.document.find(fullPath(root, path));
+    const auto now = snapshot();
+    if (now->loaded.state != LoadState::Loaded) return readFailure(now->loaded.state);
+    const FileKey *key = now->loaded.document.find(fullPath(root, path));
     if (!key) return RegFileNotFound;
     const FileValue *found = key->find(cp1250::toUtf8(name));
     if (!found || !found->verbatim.empty()) return RegFileNotFound;
@@ -914,7 +992,13 @@ std::int32_t RegFileBackend::setValue(RegistryRoot root, std::string_view path, 
     if ((!path.empty() && !validKeyPath(path)) || !validName(name)) return RegInvalidParameter;
     const std::string full = fullPath(root, path);
     FileValue wanted = toFileValue(name, value);
-    return modify(mFile, [&](Document &document) {
+    // What is stored already needs neither the lock nor a fresh read.
+    if (const auto now = snapshot(); now->loaded.state == LoadState::Loaded) {
+        const FileKey *key = now->loaded.document.find(full);
+        const FileValue *existing = key ? key->find(wanted.name) : nullptr;
+        if (existing && existing->sameContent(wanted)) return RegSuccess;
+    }
+    return changed(modify(mFile, [&](Document &document) {
         if (!keyExists(document, full)) return Change{RegFileNotFound, false};
         FileKey *key = document.find(full);
         // A key that exists only as the parent of another one gets its own section now.
@@ -923,7 +1007,7 @@ std::int32_t RegFileBackend::setValue(RegistryRoot root, std::string_view path, 
             return Change{RegSuccess, false};
         key->put(std::move(wanted));
         return Change{RegSuccess, true};
-    });
+    }));
 }
 
 std::int32_t RegFileBackend::flushKey(RegistryRoot root, std::string_view path)

@@ -16,9 +16,12 @@
 // deletion "Name"=-, another type, a key deletion [-...]) is kept word for word and reads as missing.
 // Comment lines (";...") are kept in their place; those above the first key stay above it.
 //
-// Reads parse the file afresh and change nothing. Every write takes an exclusive lock on a file beside
-// it, reads the file afresh, applies the change and replaces the file atomically; a write that stores
-// what is already stored leaves the file alone. A symbolic link stays: the file at its end is the one
+// Reads answer from the file as last read while it is unchanged (the same inode, size, modification
+// and status-change times; a file changed moments before it was read is read again next time), and
+// parse it afresh otherwise; they change nothing. A write that stores what is already stored (a key that
+// exists, a value equal to the stored one) leaves the file alone and takes no lock. Every other write
+// takes an exclusive lock on a file beside it, reads the file afresh, applies the change and replaces
+// the file atomically. A symbolic link stays: the file at its end is the one
 // replaced. Something that is not a regular file (a FIFO, a device, a folder) is refused: reads give
 // nothing, writes fail. A file that cannot be parsed is never overwritten: the first write that needs
 // the file keeps it aside under a new name ("registry.reg.broken-<time>") and says so on standard
@@ -26,6 +29,8 @@
 #include "platform/registry_backend.h"
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -34,6 +39,9 @@ namespace zv {
 class RegFileBackend : public RegistryBackend {
   public:
     explicit RegFileBackend(std::filesystem::path file);
+    ~RegFileBackend() override;
+    RegFileBackend(const RegFileBackend &) = delete;
+    RegFileBackend &operator=(const RegFileBackend &) = delete;
 
     // $XDG_CONFIG_HOME/Zorvandel/registry.reg, with ~/.config when XDG_CONFIG_HOME is unset.
     static std::filesystem::path defaultPath();
@@ -49,7 +57,14 @@ class RegFileBackend : public RegistryBackend {
     std::int32_t flushKey(RegistryRoot root, std::string_view path) override;
 
   private:
+    struct Snapshot;
+    // The file as last read, while it is still that file.
+    std::shared_ptr<const Snapshot> snapshot();
+    std::int32_t changed(std::int32_t result);
+
     std::filesystem::path mFile;
+    std::mutex mSnapshotMutex;
+    std::shared_ptr<const Snapshot> mSnapshot;
 };
 
 // A value of the file as the program reads it: key path with its root, name and value in Windows-1250.

@@ -7,23 +7,18 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
-#include <string>
 
 namespace zv {
 
 namespace {
 
-// The one change the application makes to the environment while the helper may be reading it
-// (fontconfig does, for its configuration's folders): Qt takes DESKTOP_STARTUP_ID out when it
-// connects to the display. Taking out an entry moves every entry after it, and a reader going
-// through the entries at that moment can miss one of them; the entry put last moves none.
-void moveStartupIdLast()
+// Variables that the application takes out of the environment as it starts: Qt's xcb platform the
+// startup-notification id when it connects to the display, its Wayland platform the activation
+// token. Taking one out while the helper reads the environment (fontconfig does, for its folders) is
+// a race that POSIX leaves undefined; with either set, the helper waits until the application exists.
+bool applicationWritesEnvironment()
 {
-    const char *value = std::getenv("DESKTOP_STARTUP_ID");
-    if (!value) return;
-    const std::string saved(value);
-    unsetenv("DESKTOP_STARTUP_ID");
-    setenv("DESKTOP_STARTUP_ID", saved.c_str(), 1); // a new entry goes to the end
+    return std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN");
 }
 
 void loadImageFormats()
@@ -40,7 +35,14 @@ void loadImageFormats()
 
 StartUpPreload::StartUpPreload()
 {
-    moveStartupIdLast();
+    if (applicationWritesEnvironment()) return;
+    start();
+    mStartedEarly = true;
+}
+
+void StartUpPreload::start()
+{
+    mStarted = true;
     mThread = std::thread([this] {
         FcInit();
         std::unique_lock lock(mLock);
@@ -48,6 +50,8 @@ StartUpPreload::StartUpPreload()
         if (mCancelled) return;
         lock.unlock();
         loadImageFormats();
+        lock.lock();
+        mImageFormatsLoaded = true;
     });
 }
 
@@ -58,11 +62,18 @@ StartUpPreload::~StartUpPreload()
 
 void StartUpPreload::applicationStarted()
 {
+    if (!mStarted) start(); // the environment is as it stays now
     {
         std::lock_guard lock(mLock);
         mApplicationStarted = true;
     }
     mChanged.notify_all();
+}
+
+bool StartUpPreload::imageFormatsLoaded()
+{
+    std::lock_guard lock(mLock);
+    return mImageFormatsLoaded;
 }
 
 void StartUpPreload::wait()

@@ -9,6 +9,7 @@
 #include "res/print_templates.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QPrinter>
 
 namespace zv {
@@ -80,11 +81,18 @@ void DiagramPrintDialog::setDiagram(const FigureData &diagram)
     if (mPreview) mPreview->update();
 }
 
-int DiagramPrintDialog::run(const FigureData &data)
+int DiagramPrintDialog::run(const FigureData &data, QWidget *owner)
 {
-    DiagramPrintDialog dialog;
+    const QPointer<QWidget> opener(owner);
+    DiagramPrintDialog dialog(owner);
     dialog.setDiagram(data);
-    return dialog.exec();
+    const int result = dialog.exec();
+    // The window manager may hand the keyboard to any window of the program once the dialog is gone.
+    if (opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
+    return result;
 }
 
 void DiagramPrintDialog::readOptions()

@@ -26,8 +26,9 @@ class DiagramPrintDialog : public TemplateDialog {
     const LineColourTable &lineColours() const { return mLineColours; }
     HoverButton *printButton() const;
 
-    // Opens the dialog modally for a diagram, without a parent window, as the diagram window does.
-    static int run(const FigureData &data);
+    // Opens the dialog modally for a diagram, owned by the window that opens it (the diagram window),
+    // which has the keyboard again once the dialog has closed.
+    static int run(const FigureData &data, QWidget *owner = nullptr);
 
   public slots:
     // "&Tisknout": choose a printer, print, close. Cancelling the printer's choice keeps it open.

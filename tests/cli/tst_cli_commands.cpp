@@ -223,7 +223,8 @@ class TestCliCommands : public QObject {
         QFile file(start.path() + "/file");
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray written = file.readAll();
-        static const QRegularExpression date("/CreationDate \\(D:[0-9]+\\)");
+        static const QRegularExpression date(
+            "/CreationDate \\(D:[0-9]+Z?\\)"); // Qt writes UTC: D:YYYYMMDDHHmmSSZ
         if (written.startsWith("%PDF")) {
             out = QString::fromLatin1(out).replace(date, "").toLatin1();
             written = QString::fromLatin1(written).replace(date, "").toLatin1();

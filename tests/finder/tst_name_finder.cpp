@@ -5,6 +5,9 @@
 #include "core/name_finder.h"
 #include "finder/name_list.h"
 #include "finder/name_rows.h"
+#include "platform/czech_order.h"
+
+#include <QCollator>
 
 #include <QtTest>
 
@@ -15,6 +18,11 @@ using namespace zv;
 std::string cp(const char *utf8)
 {
     return cp1250::fromUtf8(utf8);
+}
+
+std::string fromUtf8(const QString &text)
+{
+    return cp1250::fromUtf8(text.toUtf8().toStdString());
 }
 
 // The names the table gives a day, joined with " a " as printed calendars join them.
@@ -299,6 +307,35 @@ class TestNameFinder : public QObject {
                 QCOMPARE(cp1250::toUtf8(candidates[rows.rows[i].candidate].firstName),
                          std::string(expected[i]));
         }
+    }
+
+    // The order is Qt's Czech collator's without regard to case, computed through sort keys.
+    void czechOrderAsQtCollates()
+    {
+        QCollator collator{QLocale(QLocale::Czech, QLocale::Czechia)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        const QStringList words = {
+            "Chrudoš", "Cyril", "hugo",  "Hugo",  "Čeněk", "Cenek",    "Ceněk", "ábel", "Abel", "Řehoř",
+            "Rudolf",  "Šárka", "Sára",  "Žofie", "Zora",  "Ťu",       "Tu",    "Ch",   "C",    "H",
+            "Iva",     "Íva",   "Ivana", "ivo",   "Ďas",   "Dana",     "Ůl",    "Ul",   "Úl",   "Ema",
+            "Éma",     "Ěma",   "a-b",   "ab",    "a b",   "Jan Petr", "Jana"};
+        std::vector<std::string> texts;
+        for (const QString &w : words)
+            texts.push_back(fromUtf8(w));
+        const std::vector<std::size_t> order = czechOrder(texts);
+        QCOMPARE(order.size(), texts.size());
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const QString &a = words[static_cast<qsizetype>(order[i - 1])];
+            const QString &b = words[static_cast<qsizetype>(order[i])];
+            QVERIFY2(collator.compare(a, b) <= 0, qPrintable(a + " / " + b));
+            QVERIFY2(czechCompare(a, b) <= 0, qPrintable(a + " / " + b));
+        }
+        for (const QString &a : words)
+            for (const QString &b : words) {
+                const int qt = collator.compare(a, b);
+                const int ours = czechCompare(a, b);
+                QVERIFY2((qt < 0) == (ours < 0) && (qt > 0) == (ours > 0), qPrintable(a + " / " + b));
+            }
     }
 
     void nameListFromFile()

@@ -206,7 +206,7 @@ void TestAppDialogs::inconsistentModeRepaired()
     QVERIFY(owner.create());
     owner.registry.storeInteger("Gradient", 1);
     owner.registry.storeInteger("Solid", 1);
-    owner.dlg->setBackgroundFlags(true, false);
+    owner.dlg->setBackground(Background::Gradient);
     SettingsDialog dialog(*owner.dlg, 1, 1, false);
     QCOMPARE(desktop.ownBoxes.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(desktop.ownBoxes[0].caption),

@@ -102,6 +102,7 @@ class TestMainWindow : public QObject {
 
     void freshUserSettingsInOrder();
     void laterPaintsWriteMaxOnly();
+    void keyStrokesLeaveTheSettingsFileAlone();
     void storedFlagsRewritten_data();
     void storedFlagsRewritten();
     void markerValuesTakenAsMissing_data();
@@ -683,6 +684,31 @@ void TestMainWindow::laterPaintsWriteMaxOnly()
     QCOMPARE(w.dlg->paintCounter(), 1);
 }
 
+void TestMainWindow::keyStrokesLeaveTheSettingsFileAlone()
+{
+    Desktop desktop;
+    Window w;
+    w.create();
+    QVERIFY(w.show());
+    QTest::qWait(150); // the start-up's writes have settled
+    w.dlg->repaint();
+    const QString file = w.folder.filePath(QStringLiteral("registry.reg"));
+    QVERIFY(QFile::remove(file + QStringLiteral(".lock")));
+    const QFileInfo before(file);
+    w.registry.take();
+
+    // Each stroke repaints the window, and each paint asks for "Max" and stores it back.
+    w.type(FirstName, QStringLiteral("Jana"));
+    QCOMPARE(w.text(NameNumberValue), QStringLiteral("8"));
+    QTRY_VERIFY(std::count(w.registry.log.begin(), w.registry.log.end(), std::string("write Max=0")) >= 4);
+    // The file is neither locked nor replaced for it.
+    QVERIFY(!QFile::exists(file + QStringLiteral(".lock")));
+    const QFileInfo after(file);
+    QCOMPARE(after.fileTime(QFileDevice::FileModificationTime),
+             before.fileTime(QFileDevice::FileModificationTime));
+    QCOMPARE(after.size(), before.size());
+}
+
 void TestMainWindow::storedFlagsRewritten_data()
 {
     QTest::addColumn<QString>("name");
@@ -814,7 +840,7 @@ void TestMainWindow::gradientRows()
     image.fill(Qt::white);
     {
         DeviceContext dc(&image);
-        CZorvandelDlg::drawBackground(dc, image.rect(), true, false, CPicture());
+        CZorvandelDlg::drawBackground(dc, image.rect(), Background::Gradient, CPicture());
     }
     const struct {
         int row;

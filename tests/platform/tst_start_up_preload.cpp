@@ -21,15 +21,12 @@ namespace {
 
 const char *const StartupId = "zv-start-up-preload-test";
 
-// The environment's last entry once the helper has started (before anything else changes it).
-QByteArray lastEntryAtStart;
-
-QByteArray lastEntry()
+int environmentEntries()
 {
-    char **last = environ;
-    while (last[1])
-        ++last;
-    return QByteArray(*last);
+    int count = 0;
+    while (environ[count])
+        ++count;
+    return count;
 }
 
 QString sourceFile(const char *relative)
@@ -47,7 +44,9 @@ class TestStartUpPreload : public QObject {
 
   private slots:
     void theApplicationKeepsTheMainThread();
-    void startupIdIsKeptAndPutLast();
+    void theHelperRanBesideTheApplication();
+    void withAStartupIdTheHelperWaitsForTheApplication_data();
+    void withAStartupIdTheHelperWaitsForTheApplication();
     void theFontDatabaseFindsTheInstalledFaces();
     void everyPictureFormatReadsInTheMainThread_data();
     void everyPictureFormatReadsInTheMainThread();
@@ -65,11 +64,39 @@ void TestStartUpPreload::theApplicationKeepsTheMainThread()
     QCOMPARE(this->thread(), QThread::currentThread());
 }
 
-void TestStartUpPreload::startupIdIsKeptAndPutLast()
+void TestStartUpPreload::theHelperRanBesideTheApplication()
 {
-    QCOMPARE(qgetenv("DESKTOP_STARTUP_ID"), QByteArray(StartupId));
-    QCOMPARE(lastEntryAtStart, QByteArray("DESKTOP_STARTUP_ID=") + StartupId);
-    QCOMPARE(qgetenv("ZV_START_UP_PRELOAD_AFTER"), QByteArray("1")); // the entry it moved past
+    // Nothing in this environment is taken out by the application: the helper started before it.
+    QVERIFY(mPreload.startedEarly());
+    mPreload.wait();
+    QVERIFY(mPreload.imageFormatsLoaded());
+}
+
+void TestStartUpPreload::withAStartupIdTheHelperWaitsForTheApplication_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::newRow("X11 startup notification") << QByteArray("DESKTOP_STARTUP_ID");
+    QTest::newRow("Wayland activation") << QByteArray("XDG_ACTIVATION_TOKEN");
+}
+
+void TestStartUpPreload::withAStartupIdTheHelperWaitsForTheApplication()
+{
+    // A variable that the application's platform takes out as it starts: the helper may not read the
+    // environment meanwhile, so it starts only once the application is there, and changes nothing.
+    QFETCH(QByteArray, variable);
+    qputenv(variable.constData(), StartupId);
+    const int entries = environmentEntries();
+    {
+        StartUpPreload late;
+        QVERIFY(!late.startedEarly());
+        QVERIFY(!late.imageFormatsLoaded());
+        late.applicationStarted();
+        late.wait();
+        QVERIFY(late.imageFormatsLoaded());
+    }
+    QCOMPARE(environmentEntries(), entries);
+    QCOMPARE(qgetenv(variable.constData()), QByteArray(StartupId));
+    qunsetenv(variable.constData());
 }
 
 void TestStartUpPreload::theFontDatabaseFindsTheInstalledFaces()
@@ -114,31 +141,26 @@ void TestStartUpPreload::everyPictureFormatReadsInTheMainThread()
 void TestStartUpPreload::withoutTheApplicationTheHelperStopsAfterFontconfig()
 {
     // A helper that is never told of an application (the program ended before it made one):
-    // waiting for it returns, twice, and the environment is left as it was.
+    // waiting for it returns, twice, it loaded no plugins, and the environment is left as it was.
     qunsetenv("DESKTOP_STARTUP_ID");
-    char **before = environ;
-    int count = 0;
-    while (before[count])
-        ++count;
+    const int count = environmentEntries();
     {
         StartUpPreload early;
+        QVERIFY(early.startedEarly());
         early.wait();
         early.wait();
+        QVERIFY(!early.imageFormatsLoaded());
     }
-    int after = 0;
-    while (environ[after])
-        ++after;
-    QCOMPARE(after, count);
+    QCOMPARE(environmentEntries(), count);
     QVERIFY(!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"));
 }
 
 int main(int argc, char *argv[])
 {
-    // As main() starts the program: the helper first, the application beside it.
-    qputenv("DESKTOP_STARTUP_ID", StartupId);
-    qputenv("ZV_START_UP_PRELOAD_AFTER", "1"); // an entry after it, which must not be lost
+    // As main() starts the program from a terminal: the helper first, the application beside it.
+    qunsetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
     StartUpPreload preload;
-    lastEntryAtStart = lastEntry();
     QApplication application(argc, argv);
     preload.applicationStarted();
     TestStartUpPreload test(preload);

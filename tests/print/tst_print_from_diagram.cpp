@@ -28,23 +28,30 @@ namespace {
 
 constexpr int PrintCommand = 32773;
 
-// Clicks "&Tisk" on the window's menu bar; inside the modal print dialog the check runs.
+// Clicks "&Tisk" on the window's menu bar; inside the modal print dialog the check runs. The command
+// returns before the dialog opens, as every command that opens a modal window.
 void printFromTheMenu(DiagramWindow &window, const std::function<void(DiagramPrintDialog &)> &check,
                       bool *seen)
 {
     *seen = false;
-    QTimer::singleShot(0, [&check, seen] {
+    auto *poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, [poll, &check, seen] {
         auto *dialog = qobject_cast<DiagramPrintDialog *>(QApplication::activeModalWidget());
         if (!dialog) return;
+        poll->deleteLater();
+        poll->stop();
         *seen = true;
         check(*dialog);
         if (dialog->isVisible()) dialog->reject();
     });
+    poll->start(10);
     QMenuBar *bar = window.menuBar();
     QAction *print = menuCommand(bar, PrintCommand);
     QVERIFY(print);
     QCOMPARE(print->text(), QString("&Tisk"));
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(print).center());
+    QVERIFY(!*seen);
+    QTRY_VERIFY(*seen);
 }
 
 } // namespace
@@ -63,8 +70,8 @@ class TestPrintFromDiagram : public QObject {
         bool seen = false;
         printFromTheMenu(
             *window,
-            [](DiagramPrintDialog &dialog) {
-                QVERIFY(!dialog.parentWidget());
+            [window](DiagramPrintDialog &dialog) {
+                QCOMPARE(dialog.parentWidget(), window); // owned by the diagram window
                 QCOMPARE(dialog.diagram().fullName, cp1250::fromUtf8("Jan  Novák"));
                 QCOMPARE(dialog.diagram().birthDateText, std::string("5.12.1970"));
                 QCOMPARE(dialog.diagram().mode, DiagramMode::Full);

@@ -1,0 +1,17 @@
+#pragma once
+// A window that works without returning to its message loop (the HTML export's progress window) still
+// has to be seen: it waits until the window manager has mapped it and the server exposed it before it
+// starts, and its pauses let the windows paint.
+class QWidget;
+
+namespace zv {
+
+// Shows nothing new: returns once the top-level window of widget is exposed and painted, or after
+// timeoutMs. No input reaches the program meanwhile. False when the window was never exposed.
+bool waitUntilExposed(QWidget *widget, int timeoutMs = 3000);
+
+// Waits for milliseconds while the windows are exposed and painted as the server asks. Neither input
+// nor other clients (sockets) are handled meanwhile; timers fire as they fall due (the clock goes on).
+void pauseShowingWindows(int milliseconds);
+
+} // namespace zv
