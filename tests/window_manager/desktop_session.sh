@@ -18,9 +18,11 @@ work=$(mktemp -d)
 xvfb=
 openbox=
 cleanup() {
-    [ -n "$openbox" ] && kill "$openbox" 2>/dev/null && wait "$openbox" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    local status=$?
+    [ -n "$openbox" ] && kill "$openbox" 2>/dev/null && { wait "$openbox" 2>/dev/null || true; }
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && { wait "$xvfb" 2>/dev/null || true; }
     rm -rf "$work"
+    exit $status
 }
 trap cleanup EXIT
 # Xvfb writes the display number it took, once it accepts clients.
