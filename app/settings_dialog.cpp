@@ -6,6 +6,7 @@
 #include "app/settings_store.h"
 #include "controls/hover_button.h"
 #include "core/cp1250.h"
+#include "core/product.h"
 #include "res/app_templates.h"
 
 #include <QAbstractButton>
@@ -30,7 +31,7 @@ const ControlFactories &settingsControls()
 
 const char *SettingsDialog::repairCaption()
 {
-    return "Zorvandel v1.0 - registrační šťourale !";
+    return ZV_PRODUCT_TITLE " - registrační šťourale !";
 }
 
 const char *SettingsDialog::repairText()

@@ -4,6 +4,7 @@
 #include "cli/window_messages.h"
 
 #include "app/first_start.h"
+#include "core/product.h"
 #include "platform/seam.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ int main(int argc, char *argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName("zorvandel-cli");
-    QCoreApplication::setApplicationVersion("1.0");
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(ZV_PRODUCT_VERSION));
     // The commands that use the data folder find there what an installation for everyone leaves
     // each user at the first start, as the desktop program does.
     if (drawsWindows(argc, argv)) zv::completeUserInstallation();
@@ -134,7 +135,7 @@ int runCommandLine(const QStringList &commandLine)
         return zv::cli::ExitUsage;
     }
     if (parser.isSet("version")) {
-        std::printf("zorvandel-cli 1.0\n");
+        std::printf("zorvandel-cli %s\n", ZV_PRODUCT_VERSION);
         return checkedExit(zv::cli::ExitOk, "");
     }
     if (parser.isSet("help") || parser.isSet("help-all")) {

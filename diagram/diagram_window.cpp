@@ -6,6 +6,7 @@
 #include "core/cp1250.h"
 #include "core/input_rules.h"
 #include "core/person_record.h"
+#include "core/product.h"
 #include "diagram/diagram_renderer.h"
 #include "diagram/dib_image.h"
 #include "diagram/offscreen_diagram.h"
@@ -229,7 +230,7 @@ void DiagramWindow::reportEmptyDiagram()
     QPointer<DiagramWindow> guard(this);
     hide();
     MessageBoxDialog::run(cp1250::fromUtf8(EmptyDiagramText),
-                          fromQString(QStringLiteral("Zorvandel v1.0 - textová chyba uživatele")));
+                          fromQString(QStringLiteral(ZV_PRODUCT_TITLE " - textová chyba uživatele")));
     if (guard) postClose();
 }
 

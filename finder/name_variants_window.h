@@ -2,7 +2,7 @@
 // "Varianty jména": four names of one person side by side (with the husband's surname, with her own,
 // with the middle name...). Each row is a first name, a middle name and a surname typed under the
 // main window's rules and messages; it shows the name number with its planet, the letters that count
-// and the diagram's counts in small, marked where they differ from the first row's. A line under the
+// and its diagram in small, the cells framed where the counts differ from the first row's. A line under the
 // rows says which numbers each variant gains or loses against the first. "&Diagram" opens a row's
 // diagram window, "Do &hlavního okna" puts the row into the main window.
 #include "core/person_record.h"

@@ -1,9 +1,12 @@
 #include "finder/small_diagram.h"
 
+#include "diagram/diagram_renderer.h"
 #include "diagram/model/diagram_tables.h"
 #include "platform/device_context.h"
+#include "res/diagram_templates.h"
 
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -11,24 +14,27 @@ namespace zv {
 
 const QColor SmallDiagram::DifferenceColour(255, 0, 0);
 
-namespace {
-
-QColor qcolour(Rgb rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue};
-}
-
-} // namespace
-
 SmallDiagram::SmallDiagram(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::NoFrame);
+    setStats({}, std::nullopt);
 }
 
 void SmallDiagram::setStats(const DiagramStats &stats, const std::optional<DiagramStats> &reference)
 {
     mStats = stats;
     mReference = reference;
+    // Drawn as the diagram window draws its client area, of which the grid square is kept.
+    const QSize client = dialogUnitsToPixels(diagramWindowTemplate().size);
+    DiagramRenderer renderer(client);
+    QImage picture(client, QImage::Format_RGB32);
+    picture.fill(QColor(255, 255, 255));
+    {
+        DeviceContext dc(&picture);
+        renderer.drawDiagram(dc, mStats, DiagramMode::Full);
+    }
+    const int grid = 3 * renderer.cellSize();
+    mGrid = picture.copy(0, 0, grid, grid);
     update();
 }
 
@@ -38,44 +44,38 @@ bool SmallDiagram::differs(int number) const
     return mReference && mReference->counts[n] != mStats.counts[n];
 }
 
+int SmallDiagram::side() const
+{
+    return std::min(width(), height());
+}
+
 QRect SmallDiagram::cellRect(int number) const
 {
-    const int cell = (std::min(width(), height()) - 1) / 3;
     const GridCell at = cellOf(number);
-    return {1 + at.column * cell, 1 + at.row * cell, cell - 1, cell - 1};
+    const int s = side();
+    const int left = at.column * s / 3;
+    const int top = at.row * s / 3;
+    return {left, top, (at.column + 1) * s / 3 - left, (at.row + 1) * s / 3 - top};
 }
 
 void SmallDiagram::paintEvent(QPaintEvent *)
 {
-    DeviceContext dc(this);
-    const int cell = (std::min(width(), height()) - 1) / 3;
-    const int side = 3 * cell + 1;
-    dc.fillRect(QRect(0, 0, side, side), QColor(255, 255, 255));
+    // Scaled smoothly at the screen's resolution: the rings stay rings, one device pixel or more.
+    const int s = side();
+    const qreal ratio = devicePixelRatioF();
+    QImage small = mGrid.scaled(QSize(qRound(s * ratio), qRound(s * ratio)), Qt::IgnoreAspectRatio,
+                                Qt::SmoothTransformation);
+    small.setDevicePixelRatio(ratio);
     {
-        // The grid's lines, as the diagram draws them, one pixel wide.
-        auto step = dc.scope();
-        dc.selectPen(Pen::solid(1, QColor(0, 0, 0)));
-        for (int i = 0; i <= 3; ++i) {
-            dc.moveTo(i * cell, 0);
-            dc.lineTo(i * cell, side);
-            dc.moveTo(0, i * cell);
-            dc.lineTo(side, i * cell);
-        }
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), small);
     }
-    auto step = dc.scope();
-    dc.selectFont(FontSpec{QStringLiteral("Arial"), -std::max(8, cell * 2 / 3), 700});
-    dc.setBackgroundMode(BackgroundMode::Transparent);
-    for (int n : DrawingOrder) {
+    DeviceContext dc(this);
+    for (int n = 1; n <= 9; ++n) {
+        if (!differs(n)) continue;
         const QRect r = cellRect(n);
-        const int count = mStats.counts[static_cast<std::size_t>(n)];
-        if (differs(n)) {
-            dc.fillRect(r, DifferenceColour);
-            dc.setTextColour(QColor(255, 255, 255));
-        } else {
-            dc.setTextColour(count > 0 ? qcolour(NumberColours[static_cast<std::size_t>(n)].colour)
-                                       : QColor(192, 192, 192));
-        }
-        dc.drawText(QString::number(count), r, dt::Center | dt::VCenter | dt::SingleLine);
+        dc.frameRect(r, DifferenceColour);
+        dc.frameRect(r.adjusted(1, 1, -1, -1), DifferenceColour);
     }
 }
 

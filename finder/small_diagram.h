@@ -1,10 +1,12 @@
 #pragma once
-// The name diagram of one name variant in small: the 3 x 3 grid of the diagram with each number's
-// count in its cell, in the number's colour. A count that differs from the reference (the first
-// variant's) stands white on red.
+// The name diagram of one name variant in small: the grid of the diagram window with its digits, the
+// rings of the counts and the links, drawn by the diagram renderer at the diagram window's size and
+// scaled down to the widget. A cell whose count differs from the reference (the first variant's) is
+// framed in red.
 #include "diagram/model/diagram_stats.h"
 
 #include <QFrame>
+#include <QImage>
 
 #include <optional>
 
@@ -21,6 +23,8 @@ class SmallDiagram : public QFrame {
     bool differs(int number) const;
     // The cell of the number 1..9, in the widget's coordinates.
     QRect cellRect(int number) const;
+    // The grid as the renderer drew it, before it is scaled (the diagram window's grid square).
+    const QImage &fullSizeGrid() const { return mGrid; }
 
     static const QColor DifferenceColour;
 
@@ -28,8 +32,11 @@ class SmallDiagram : public QFrame {
     void paintEvent(QPaintEvent *event) override;
 
   private:
+    int side() const;
+
     DiagramStats mStats;
     std::optional<DiagramStats> mReference;
+    QImage mGrid;
 };
 
 } // namespace zv

@@ -1,5 +1,7 @@
 #include "res/app_templates.h"
 
+#include "core/product.h"
+
 namespace zv {
 
 const DialogTemplate &mainDialogTemplate()
@@ -12,7 +14,7 @@ const DialogTemplate &mainDialogTemplate()
     // layout moves every control whenever the window gets a new size.
     static const DialogTemplate t{
         102,
-        "Zorvandel v1.0",
+        ZV_PRODUCT_TITLE,
         QSize(422, 230),
         ds::Caption | ds::SystemMenu | ds::SizingBorder | ds::MinimizeBox | ds::MaximizeBox | ds::Visible,
         160,

@@ -56,7 +56,7 @@ const DialogTemplate &nameVariantsTemplate()
         {DiagramCaption, ControlKind::StaticText, "Diagram", QRect(308, 24, 40, 10)},
     };
     for (int r = 0; r < RowCount; ++r) {
-        const int y = 38 + 42 * r;
+        const int y = 40 + 58 * r;
         controls.push_back(
             {rowControl(r, FirstOffset), ControlKind::Edit, "", QRect(8, y, 64, 12), NameEdit, 20});
         controls.push_back(
@@ -67,14 +67,14 @@ const DialogTemplate &nameVariantsTemplate()
             {rowControl(r, NumberOffset), ControlKind::StaticText, "X", QRect(212, y + 2, 62, 10)});
         controls.push_back(
             {rowControl(r, LettersOffset), ControlKind::StaticText, "0", QRect(276, y + 2, 28, 10)});
-        controls.push_back({rowControl(r, DiagramOffset), ControlKind::Frame, "", QRect(308, y - 2, 38, 36)});
+        controls.push_back({rowControl(r, DiagramOffset), ControlKind::Frame, "", QRect(308, y - 2, 60, 55)});
         controls.push_back({rowControl(r, DiagramButtonOffset), ControlKind::PushButton, "&Diagram",
-                            QRect(352, y - 1, 72, 14), cs::TabStop});
+                            QRect(374, y - 1, 72, 14), cs::TabStop});
         controls.push_back({rowControl(r, MainWindowOffset), ControlKind::PushButton, "Do &hlavního okna",
-                            QRect(352, y + 15, 72, 14), cs::TabStop});
+                            QRect(374, y + 15, 72, 14), cs::TabStop});
     }
-    controls.push_back({Differences, ControlKind::StaticText, "", QRect(8, 208, 416, 40)});
-    static const DialogTemplate t{171, "Varianty jména",   QSize(432, 252), WindowStyle,
+    controls.push_back({Differences, ControlKind::StaticText, "", QRect(8, 274, 438, 40)});
+    static const DialogTemplate t{171, "Varianty jména",   QSize(454, 318), WindowStyle,
                                   0,   std::move(controls)};
     return t;
 }

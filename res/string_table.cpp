@@ -1,6 +1,7 @@
 #include "res/string_table.h"
 
 #include "core/cp1250.h"
+#include "core/product.h"
 
 #include <string_view>
 
@@ -16,7 +17,7 @@ struct StringResource {
 // One line per string, in the order of their numbers.
 constexpr StringResource Strings[] = {
     {100, "Selhala inicializace OLE. Ujistěte se, že máte nainstalovánu správnou verzi knihoven OLE."},
-    {101, "&O Zorvandelovi v1.0..."},
+    {101, "&O Zorvandelovi v" ZV_PRODUCT_VERSION "..."},
     {108, "Přepne z/do režimu podrobného zobrazení čísel jména"},
 };
 

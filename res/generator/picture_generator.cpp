@@ -5,6 +5,8 @@
 // usage: zv-picture-generator RES_DIR [PREVIEW_DIR]   (PREVIEW_DIR receives PNG copies to look at)
 #include "image_files.h"
 
+#include "core/product.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -357,8 +359,8 @@ QImage drawSplash()
     goldText(p, QPointF(textCentre, 118), QStringLiteral("Zorvandel"), title, true, 1.0, 2.4);
     const QFont version = serif(14, false, true);
     const double titleRight = textCentre + textWidth(title, QStringLiteral("Zorvandel")) / 2;
-    plainText(p, QPointF(titleRight - textWidth(version, QStringLiteral("verze 1.0")), 142),
-              QStringLiteral("verze 1.0"), version, withAlpha(Cream, 200), false);
+    plainText(p, QPointF(titleRight - textWidth(version, QStringLiteral("verze " ZV_PRODUCT_VERSION)), 142),
+              QStringLiteral("verze " ZV_PRODUCT_VERSION), version, withAlpha(Cream, 200), false);
     ornamentRule(p, 296, 528, 160, 220);
     plainText(p, QPointF(textCentre, 198), QStringLiteral("Numerologie"), serif(26, false, true), Cream,
               true);

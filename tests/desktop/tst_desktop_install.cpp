@@ -165,6 +165,12 @@ class TestDesktopInstall : public QObject {
         }
         QCOMPARE(QImage(dataHome() + "/icons/hicolor/scalable/apps/zorvandel.svg").size(), QSize(128, 128));
         QVERIFY(QFileInfo::exists(dataHome() + "/metainfo/cz.zorvandel.Zorvandel.metainfo.xml"));
+        // Tab completion of zorvandel-cli, where bash-completion finds a user's own by the command.
+        const Run completion = run("bash", {"--norc", "--noprofile", "-c",
+                                            "source /usr/share/bash-completion/bash_completion\n"
+                                            "__load_completion zorvandel-cli && complete -p zorvandel-cli"});
+        QCOMPARE(completion.out.trimmed(), QString("complete -F _zorvandel_cli zorvandel-cli"));
+        QVERIFY(QFileInfo::exists(dataHome() + "/bash-completion/completions/zorvandel-cli"));
 
         // The settings name the installation folder.
         QFile registry(mHome.path() + "/.config/Zorvandel/registry.reg");

@@ -301,6 +301,13 @@ class TestFinderWindows : public QObject {
         QCOMPARE(QString::fromStdString(cp1250::toUtf8(diagram->fullName())),
                  QString::fromUtf8("Jana  Hrubá"));
         QCOMPARE(QString::fromStdString(diagram->birthDateText()), QString("14.7.1988"));
+        // The small diagram is that window's grid, drawn by the same renderer, before it is scaled.
+        diagram->paintNow();
+        const QImage grid = small->fullSizeGrid();
+        QCOMPARE(grid.size(), QSize(3 * diagram->cellSize(), 3 * diagram->cellSize()));
+        QCOMPARE(
+            diagram->surface().copy(QRect(QPoint(0, 0), grid.size())).convertToFormat(QImage::Format_RGB32),
+            grid.convertToFormat(QImage::Format_RGB32));
         diagram->close();
     }
 

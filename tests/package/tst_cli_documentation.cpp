@@ -263,6 +263,17 @@ class TestCliDocumentation : public QObject {
             QVERIFY2(r.out.contains("\n" + QString::fromUtf8(section) + "\n"), section);
     }
 
+    // Both pages name the product's version, as the program gives it.
+    void pagesNameTheVersion()
+    {
+        const QString version = run(cli(), {"--version"}).out.trimmed().section(' ', -1);
+        QVERIFY(!version.isEmpty());
+        for (const char *page : {"zorvandel.1", "zorvandel-cli.1"}) {
+            const QString footer = renderedPage(page).out.trimmed().split('\n').last();
+            QVERIFY2(footer.startsWith("Zorvandel " + version + " "), qPrintable(footer));
+        }
+    }
+
     // The exit statuses the page lists are the ones the program gives.
     void exitStatuses()
     {

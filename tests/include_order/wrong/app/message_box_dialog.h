@@ -1,0 +1,3 @@
+#pragma once
+// The message box, for every window.
+#include "diagram/c_picture.h"

@@ -1,0 +1,6 @@
+#include "core/rule.h"
+
+#include "core/table.h"
+#include "platform/shell.h"
+
+#include <string>

@@ -1,0 +1,3 @@
+#pragma once
+// A table the rule reads.
+#include <QString>

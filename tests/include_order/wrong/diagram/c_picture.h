@@ -1,0 +1,3 @@
+#pragma once
+// A picture, for every window.
+#include "platform/shell.h"
