@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace zv {
 
@@ -311,6 +312,9 @@ void TemplateDialog::build(const ControlFactories &factories)
         else if (widget->parentWidget() != this)
             widget->setParent(this);
         configure(widget, c);
+        // The templates' hidden "Cancel" buttons (Escape's) are read out in the program's language.
+        if (c.kind == ControlKind::PushButton && std::string_view(c.text) == "Cancel")
+            widget->setAccessibleName(QStringLiteral("Storno"));
 
         if (c.kind == ControlKind::RadioButton) {
             if (auto *radio = qobject_cast<QAbstractButton *>(widget)) {
