@@ -3,9 +3,9 @@
 #include "controls/colour_label.h"
 #include "core/cp1250.h"
 #include "descriptions/description_dialog.h"
-#include "descriptions/description_texts.h"
 #include "descriptions/description_windows.h"
 #include "platform/qt_text.h"
+#include "quoted_texts.h"
 #include "res/description_templates.h"
 
 #include <QtTest>
@@ -162,19 +162,20 @@ class TestDescriptionDialogs : public QObject {
         QCOMPARE(destiny.destinyTexts().size(), std::size_t(10));
         QVERIFY(name.nameNumberTexts()[0].empty() && psyche.psycheTexts()[0].empty() &&
                 destiny.destinyTexts()[0].empty());
-        QCOMPARE(name.nameNumberTexts()[7], nameNumberTexts()[7]);
-        QCOMPARE(psyche.psycheTexts()[28], psycheTexts()[28]);
-        QCOMPARE(destiny.destinyTexts()[9], destinyTexts()[9]);
+        QCOMPARE(toQString(name.nameNumberTexts()[7]), u(quoted::NameNumber7));
+        QCOMPARE(toQString(psyche.psycheTexts()[28]), u(quoted::Psyche28));
+        QCOMPARE(toQString(destiny.destinyTexts()[9]), u(quoted::Destiny9));
     }
 
     void namePlanets_data()
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("planet");
-        QTest::newRow("1") << 1 << u("Slunce");
-        QTest::newRow("2") << 2 << u("Měsíc");
-        QTest::newRow("6: two planets in one text") << 6 << u("Venuše a Uran");
-        QTest::newRow("0: no name number, no text") << 0 << u("chyba");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1") << 1 << u("Slunce") << u(quoted::NameNumber1);
+        QTest::newRow("2") << 2 << u("Měsíc") << u(quoted::NameNumber2);
+        QTest::newRow("6: two planets in one text") << 6 << u("Venuše a Uran") << u(quoted::NameNumber6);
+        QTest::newRow("0: no name number, no text") << 0 << u("chyba") << QString();
     }
     void namePlanets()
     {
@@ -184,8 +185,7 @@ class TestDescriptionDialogs : public QObject {
         render(*dialog);
         QCOMPARE(dialog->valueStatic(name_number_ids::Number)->text(), QString::number(number));
         QCOMPARE(dialog->valueStatic(name_number_ids::Planet)->text(), planet);
-        QCOMPARE(dialog->characteristicEdit()->toPlainText(), toQString(nameNumberText(number)));
-        QCOMPARE(dialog->characteristicEdit()->toPlainText().isEmpty(), number == 0);
+        QTEST(dialog->characteristicEdit()->toPlainText(), "text");
     }
 
     // The brackets that tell the kind of a number are shown as they stand in the text.
@@ -195,11 +195,11 @@ class TestDescriptionDialogs : public QObject {
         const QString shown = dialog->characteristicEdit()->toPlainText();
         QVERIFY(shown.contains(u("[1]")));
         QVERIFY(shown.contains(u("{")));
-        QCOMPARE(shown, toQString(destinyTexts()[1]));
+        QCOMPARE(shown, u(quoted::Destiny1));
         QPointer<NameNumberDialog> name = openNameNumberDialog(cp("Eva  "), 1, "t", nullptr);
         render(*name);
         QVERIFY(name->characteristicEdit()->toPlainText().contains(u("((1))")));
-        QCOMPARE(name->characteristicEdit()->toPlainText(), toQString(nameNumberTexts()[1]));
+        QCOMPARE(name->characteristicEdit()->toPlainText(), u(quoted::NameNumber1));
     }
 
     void nameWindowLooks()
@@ -228,10 +228,7 @@ class TestDescriptionDialogs : public QObject {
     // and its last line is reached with the keys and with the wheel.
     void longestDestinyTextWrapsAndScrolls()
     {
-        int longest = 1;
-        for (int n = 1; n <= 9; ++n)
-            if (destinyTexts()[std::size_t(n)].size() > destinyTexts()[std::size_t(longest)].size())
-                longest = n;
+        const int longest = 5; // 1200 characters; the others have 1107 to 1178
         // A date whose destiny number is the longest text's: the day alone.
         QPointer<DestinyNumberDialog> dialog =
             openDestinyNumberDialog("t", longest, std::to_string(longest), "X.X.X", nullptr);
@@ -242,7 +239,7 @@ class TestDescriptionDialogs : public QObject {
 
         const QStringList lines = shownLines(edit);
         QVERIFY2(lines.size() > 5, qPrintable(QString::number(lines.size())));
-        QCOMPARE(lines.join(QString()), toQString(destinyTexts()[std::size_t(longest)]));
+        QCOMPARE(lines.join(QString()), u(quoted::Destiny5));
         for (int i = 0; i + 1 < lines.size(); ++i)
             QVERIFY2(lines[i].endsWith(QLatin1Char(' ')), qPrintable(lines[i]));
         // Each line is centred in the box: the ink's margins differ by at most a couple of pixels.
@@ -281,16 +278,13 @@ class TestDescriptionDialogs : public QObject {
         // Reading does not change the text.
         QTest::keyClicks(edit, QStringLiteral("abc"));
         QTest::keyClick(edit, Qt::Key_Delete);
-        QCOMPARE(edit->toPlainText(), toQString(destinyTexts()[std::size_t(longest)]));
+        QCOMPARE(edit->toPlainText(), u(quoted::Destiny5));
     }
 
     // A repaint of the name window does not take the reader back to the first line.
     void nameWindowKeepsItsPlaceWhenRepainted()
     {
-        int longest = 1;
-        for (int n = 1; n <= 9; ++n)
-            if (nameNumberTexts()[std::size_t(n)].size() > nameNumberTexts()[std::size_t(longest)].size())
-                longest = n;
+        const int longest = 6; // 424 characters; the others have 368 to 413
         QPointer<NameNumberDialog> dialog = openNameNumberDialog(cp("Jan  Novák"), longest, "t", nullptr);
         render(*dialog);
         QPlainTextEdit *edit = dialog->characteristicEdit();
@@ -341,7 +335,7 @@ class TestDescriptionDialogs : public QObject {
         }
         QVERIFY(first && first->isVisible());
         QTRY_VERIFY(!second); // the closed window deleted itself
-        QCOMPARE(first->characteristicEdit()->toPlainText(), toQString(psycheTexts()[28]));
+        QCOMPARE(first->characteristicEdit()->toPlainText(), u(quoted::Psyche28));
     }
 };
 

@@ -41,6 +41,7 @@ struct Owner {
         return true;
     }
     // A pixel of the main window's background that no control covers.
+    // Row 100 of the 374-row client area: in the gradient brush 16 (6300 / 374 = 16.8), blue 191.
     QRgb background()
     {
         const QImage image = dlg->grab().toImage();
@@ -257,7 +258,7 @@ void TestAppDialogs::modeBoxesActAsOneChoice()
              checked);
     QCOMPARE(owner.dlg->gradientFlag(), background == 1);
     QCOMPARE(owner.dlg->solidFlag(), background == 2);
-    const QRgb expected = background == 1   ? qRgb(0, 0, 255 - 4 * (100 * 63 / 374)) & 0xffffff
+    const QRgb expected = background == 1   ? qRgb(0, 0, 191) & 0xffffff
                           : background == 2 ? qRgb(0, 0, 255) & 0xffffff
                                             : pictureBackground(*owner.dlg);
     QTRY_COMPARE(owner.background(), expected);
@@ -361,7 +362,7 @@ void TestAppDialogs::cancelKeepsTheShownModeForTheRun()
     }
     QVERIFY(owner.dlg->gradientFlag());
     owner.dlg->repaint();
-    QCOMPARE(owner.background(), qRgb(0, 0, 255 - 4 * (100 * 63 / 374)) & 0xffffff);
+    QCOMPARE(owner.background(), qRgb(0, 0, 191) & 0xffffff);
     QCOMPARE(owner.registry.stored("Gradient")->data, std::string(4, '\0'));
     // The next start shows the stored mode again.
     CZorvandelDlg next(owner.registry);

@@ -816,12 +816,17 @@ void TestMainWindow::backgroundModes()
     QTRY_VERIFY(w.dlg->paintCounter() >= 0);
     const QImage image = w.picture();
     // Places no control covers: the left edge of the client area, top, middle and above the clock.
-    const int ys[] = {0, 100, 200, 300};
-    const int h = w.dlg->clientArea().height();
-    for (int y : ys) {
+    // In the 374 rows of the template's client area row y has brush y * 63 / 374: row 100 brush 16
+    // (6300 / 374 = 16.8), row 200 brush 33 (33.7), row 300 brush 50 (50.5); blue 255 - 4 * brush.
+    QCOMPARE(w.dlg->clientArea().height(), 374);
+    const struct {
+        int y;
+        int gradientBlue;
+    } rows[] = {{0, 255}, {100, 191}, {200, 123}, {300, 55}};
+    for (const auto [y, gradientBlue] : rows) {
         const QRgb p = w.clientPixel(image, 3, y);
         if (kind == 1) {
-            QCOMPARE(p, qRgb(0, 0, 255 - 4 * (y * 63 / h)) & 0xffffff);
+            QCOMPARE(p, qRgb(0, 0, gradientBlue) & 0xffffff);
         } else if (kind == 2) {
             QCOMPARE(p, qRgb(0, 0, 255) & 0xffffff);
         } else {
@@ -835,7 +840,8 @@ void TestMainWindow::backgroundModes()
 
 void TestMainWindow::gradientRows()
 {
-    // A client area 130 rows high: rows 0..2 use brush 0, row 3 brush 1, row 129 brush 62.
+    // A client area 130 rows high: rows 0..2 use brush 0, row 3 brush 1, row 129 brush 62; brush i is
+    // blue 255 - 4 * i.
     QImage image(40, 130, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -844,14 +850,13 @@ void TestMainWindow::gradientRows()
     }
     const struct {
         int row;
-        int brush;
-    } rows[] = {{0, 0},   {2, 0},   {3, 1},   {4, 1},    {5, 2},   {64, 31},
-                {65, 31}, {66, 31}, {67, 32}, {128, 62}, {129, 62}};
+        int blue; // brush: 0, 0, 1, 1, 2, 31 (4032 / 130 = 31.02), 31, 31 (31.98), 32, 62, 62 (62.5)
+    } rows[] = {{0, 255},  {2, 255},  {3, 251},  {4, 251}, {5, 247}, {64, 131},
+                {65, 131}, {66, 131}, {67, 127}, {128, 7}, {129, 7}};
     for (const auto &r : rows) {
         for (int x : {0, 39})
-            QCOMPARE(image.pixel(x, r.row) & 0xffffff, qRgb(0, 0, 255 - 4 * r.brush) & 0xffffff);
+            QCOMPARE(image.pixel(x, r.row) & 0xffffff, qRgb(0, 0, r.blue) & 0xffffff);
     }
-    QCOMPARE(image.pixel(0, 129) & 0xffffff, qRgb(0, 0, 7) & 0xffffff);
 }
 
 void TestMainWindow::typedPersonInEachBackground_data()
