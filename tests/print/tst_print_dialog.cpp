@@ -1,6 +1,7 @@
 #include "platform/seam.h"
 #include "print/diagram_print_dialog.h"
 
+#include "../faults/fault_helpers.h"
 #include "controls/hover_button.h"
 #include "core/cp1250.h"
 #include "diagram/model/diagram_stats.h"
@@ -22,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
 #include <QtTest>
 
 using namespace zv;
@@ -562,6 +564,59 @@ class TestPrintDialog : public QObject {
         QCOMPARE(shown, QStringList{"Zorvandel | Soubor " + path + " nelze zapsat."});
         QVERIFY(!dialog.isVisible());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // "Tisk" to a PDF file whose name holds a link, a FIFO or a folder: refused in a box that names it,
+    // the linked file untouched, nothing waits; and a full disk keeps the earlier PDF as it was.
+    void aPlantedNameOrAFullDiskKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("full disk") << "full";
+    }
+    void aPlantedNameOrAFullDiskKeepsWhatWasThere()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("diagram.pdf");
+        const QString victim = dir.filePath("victim.pdf");
+        {
+            QFile file(kind == "full" ? path : victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("an earlier file");
+        }
+        if (kind == "link") QVERIFY(QFile::link(victim, path));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(path));
+        QStringList shown;
+        ScopedSeam printing;
+        printing.printDialog = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        printing.messageBox = [&](const MessageBoxRequest &request) {
+            shown << request.caption + " | " + request.text;
+            return IdOk;
+        };
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(janNovak());
+        dialog.show();
+        {
+            faults::FullDisk disk(kind == "full" ? 2000 : RLIM_INFINITY);
+            QVERIFY(disk.active());
+            QTest::mouseClick(dialog.printButton(), Qt::LeftButton);
+        }
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith("Zorvandel | Soubor " + path + " nelze zapsat"), qPrintable(shown[0]));
+        QFile kept(kind == "full" ? path : victim);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("an earlier file"));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            kind == "full" ? QStringList{"diagram.pdf"} : (QStringList{"diagram.pdf", "victim.pdf"}));
     }
 
     void theStandardPrintDialogOffersAPdfFile()
