@@ -112,19 +112,45 @@ bool AutomationFactory::registerRunning()
     return true;
 }
 
-QDBusObjectPath AutomationFactory::CreateInstance()
+int AutomationFactory::objectsOf(const QString &client) const
 {
-    const QString client = calledFromDBus() ? message().service() : QString();
+    const auto found = mByClient.find(client);
+    return found == mByClient.end() ? 0 : int(found->second.size());
+}
+
+QString AutomationFactory::createFor(const QString &client, bool *limitReached)
+{
+    if (limitReached) *limitReached = false;
+    if (objectsOf(client) >= MaxObjectsPerClient) {
+        if (limitReached) *limitReached = true;
+        return {};
+    }
     const QString path =
         QStringLiteral("%1/%2").arg(QLatin1String(automation::FactoryPath)).arg(mNextObject++);
     auto object = std::make_unique<CZorvandelDlgAutoProxy>(mDialog);
-    if (!mBus.registerObject(path, object.get(), QDBusConnection::ExportAdaptors)) {
-        if (calledFromDBus())
-            sendErrorReply(QDBusError::Failed, QStringLiteral("The object could not be made."));
+    if (!mBus.registerObject(path, object.get(), QDBusConnection::ExportAdaptors)) return {};
+    std::set<QString> &paths = mByClient[client];
+    if (paths.empty() && !client.isEmpty()) mClients->addWatchedService(client);
+    paths.insert(path);
+    mObjects[path] = Held{client, std::move(object)};
+    return path;
+}
+
+QDBusObjectPath AutomationFactory::CreateInstance()
+{
+    const QString client = calledFromDBus() ? message().service() : QString();
+    bool limitReached = false;
+    const QString path = createFor(client, &limitReached);
+    if (path.isEmpty()) {
+        if (calledFromDBus()) {
+            if (limitReached)
+                sendErrorReply(QDBusError::LimitsExceeded,
+                               QStringLiteral("A client holds at most %1 objects.").arg(MaxObjectsPerClient));
+            else
+                sendErrorReply(QDBusError::Failed, QStringLiteral("The object could not be made."));
+        }
         return {};
     }
-    if (!client.isEmpty()) mClients->addWatchedService(client);
-    mObjects[path] = Held{client, std::move(object)};
     return QDBusObjectPath(path);
 }
 
@@ -149,8 +175,12 @@ void AutomationFactory::Release(const QDBusObjectPath &path)
 void AutomationFactory::release(std::map<QString, Held>::iterator held)
 {
     const QString client = held->second.client;
-    mBus.unregisterObject(held->first);
+    const QString path = held->first;
+    mBus.unregisterObject(path);
     std::unique_ptr<CZorvandelDlgAutoProxy> object = std::move(held->second.object);
+    // Off the bus already: the bus's own watch of the object's end would wait on the bus's thread and
+    // search every object it knows, once for each one released.
+    QObject::disconnect(object.get(), &QObject::destroyed, nullptr, nullptr);
     mObjects.erase(held);
     object.reset(); // unlinks the window if it was this one's
     // The window stays held while another object exists.
@@ -158,20 +188,26 @@ void AutomationFactory::release(std::map<QString, Held>::iterator held)
         CZorvandelDlgAutoProxy *other = mObjects.rbegin()->second.object.get();
         if (mDialog && !mDialog->automationProxy()) other->linkWindow();
     }
-    bool clientHoldsMore = false;
-    for (const auto &entry : mObjects)
-        clientHoldsMore |= entry.second.client == client;
-    if (!clientHoldsMore && !client.isEmpty()) mClients->removeWatchedService(client);
+    const auto paths = mByClient.find(client);
+    if (paths != mByClient.end()) {
+        paths->second.erase(path);
+        if (paths->second.empty()) {
+            mByClient.erase(paths);
+            if (!client.isEmpty()) mClients->removeWatchedService(client);
+        }
+    }
     if (mObjects.empty()) emit lastReleased();
 }
 
 void AutomationFactory::clientLeft(const QString &client)
 {
     // A client that leaves the bus lets go of everything it held.
-    for (auto it = mObjects.begin(); it != mObjects.end();) {
-        auto next = std::next(it);
-        if (it->second.client == client) release(it);
-        it = next;
+    const auto paths = mByClient.find(client);
+    if (paths == mByClient.end()) return;
+    const std::set<QString> held = paths->second;
+    for (const QString &path : held) {
+        const auto found = mObjects.find(path);
+        if (found != mObjects.end()) release(found);
     }
 }
 

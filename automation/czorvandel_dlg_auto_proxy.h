@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 class QDBusServiceWatcher;
 
@@ -61,6 +62,18 @@ class AutomationFactory : public QObject, protected QDBusContext {
     // The window the objects stand for; set before the window runs.
     void setMainWindow(CZorvandelDlg *dialog);
     int objectCount() const { return int(mObjects.size()); }
+    // How many objects one client (its unique bus name) holds.
+    int objectsOf(const QString &client) const;
+
+    // A client holds at most this many objects; CreateInstance refuses the next one with
+    // org.freedesktop.DBus.Error.LimitsExceeded until it releases one.
+    static constexpr int MaxObjectsPerClient = 64;
+
+    // What CreateInstance does for a client: the new object's path, or empty when the client holds
+    // MaxObjectsPerClient already (limitReached set) or the bus takes no object.
+    QString createFor(const QString &client, bool *limitReached = nullptr);
+    // What the bus's news of a client that left does: every object it held is released.
+    void clientLeft(const QString &client);
 
     // After the main window's run ended because its close request hid it for a client: runs until the
     // last object is released. Returns at once when none is held.
@@ -79,11 +92,13 @@ class AutomationFactory : public QObject, protected QDBusContext {
         std::unique_ptr<CZorvandelDlgAutoProxy> object;
     };
     void release(std::map<QString, Held>::iterator held);
-    void clientLeft(const QString &client);
 
     QDBusConnection mBus;
     QPointer<CZorvandelDlg> mDialog;
     std::map<QString, Held> mObjects; // by object path
+    // The paths each client holds: letting go of one object or of a client's all never looks
+    // through the others' objects.
+    std::map<QString, std::set<QString>> mByClient;
     quint64 mNextObject = 1;
     QDBusServiceWatcher *mClients = nullptr;
     bool mRegistered = false;

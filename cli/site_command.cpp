@@ -3,6 +3,7 @@
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/csv_reader.h"
+#include "cli/person_input.h"
 
 #include "core/cp1250.h"
 #include "core/product.h"
@@ -38,6 +39,11 @@ bool addPerson(const CsvRow &row, std::vector<std::string> &lines, std::string &
     // The row keeps only its first fields; fieldCount tells how many it has.
     if (row.fieldCount != 6) {
         refusal = "Osoba nemá šest polí (má jich " + std::to_string(row.fieldCount) + ").";
+        return false;
+    }
+    const std::vector<std::string> &u = row.fields;
+    if (auto problem = controlCharacterProblem({u[0], u[1], u[2], u[3], u[4], u[5]})) {
+        refusal = std::move(*problem);
         return false;
     }
     std::string f[6];

@@ -860,6 +860,11 @@ std::int32_t modify(const std::filesystem::path &settingsFile,
     if (!ensureFolder(folderOf(settingsFile))) return RegAccessDenied;
     const std::filesystem::path file = writeTarget(settingsFile);
     if (file.empty()) return RegAccessDenied;
+    // The lock goes beside a regular file (or where one is to be made), never beside a device, a FIFO
+    // or a folder that stands in the settings' place.
+    struct stat target {};
+    if (::lstat(file.c_str(), &target) == 0 ? !S_ISREG(target.st_mode) : errno != ENOENT)
+        return RegAccessDenied;
     const std::string lockName = file.string() + ".lock";
     Fd lock(
         ::open(lockName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));

@@ -223,6 +223,7 @@ class TestAutomation : public QObject {
     void twoClientsHoldTogether();
     void laterObjectReleasedFirst();
     void releaseOfAnotherClientsObjectRefused();
+    void limitOfObjectsPerClient();
     void releaseWithTheWindowShownKeepsItRunning();
     void withoutSessionBus();
     void exampleClient();
@@ -544,6 +545,42 @@ void TestAutomation::releaseOfAnotherClientsObjectRefused()
     QVERIFY(processAlive(mPid));
 
     QCOMPARE(owner.release(path).type(), QDBusMessage::ReplyMessage);
+    QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
+}
+
+// A client holds at most 64 objects: the next CreateInstance is refused as a limit of the bus's kind,
+// while another client still gets its own, and a released object makes room again.
+void TestAutomation::limitOfObjectsPerClient()
+{
+    X11 x;
+    Client greedy(QStringLiteral("greedy"));
+    Client modest(QStringLiteral("modest"));
+    QStringList held;
+    for (int i = 0; i < 64; ++i) {
+        held << greedy.createInstance();
+        QVERIFY2(!held.last().isEmpty(), qPrintable(QString::number(i)));
+    }
+    mPid = servicePid();
+    const std::uint32_t window = shownMainWindow(x);
+    QVERIFY(window);
+    x.close(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
+    QCOMPARE(QSet<QString>(held.begin(), held.end()).size(), 64);
+    const QDBusMessage refused = greedy.call(FactoryPath, FactoryInterface, QStringLiteral("CreateInstance"));
+    QCOMPARE(refused.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
+    QVERIFY(refused.errorMessage().contains("64"));
+    const QString other = modest.createInstance();
+    QVERIFY(!other.isEmpty());
+    QCOMPARE(greedy.release(held.takeLast()).type(), QDBusMessage::ReplyMessage);
+    held << greedy.createInstance();
+    QVERIFY(!held.last().isEmpty());
+
+    // Leaving lets go of all 64 at once; the other client's hold keeps the program.
+    greedy.leave();
+    QTest::qWait(500);
+    QVERIFY(processAlive(mPid));
+    QCOMPARE(modest.release(other).type(), QDBusMessage::ReplyMessage);
     QTRY_VERIFY_WITH_TIMEOUT(!processAlive(mPid), 10000);
 }
 

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -307,6 +308,29 @@ class TestCliCommands : public QObject {
         QCOMPARE(r.status, 2);
         QCOMPARE(r.err, QString("zorvandel-cli site: řádek 2: Osoba nemá šest polí (má jich 100).\n"));
         QVERIFY(r.out.isEmpty());
+        QVERIFY(QDir(chosen.path()).isEmpty());
+    }
+
+    // A name with a control character would name a folder with it: the site refuses the row.
+    void siteRefusesControlCharacters()
+    {
+        QTemporaryDir chosen;
+        const Run r = cli({"site", "--folder", chosen.path(), "--person", "Jan,,Novák,,,", "--person",
+                           "Eva,,No\tvá,1,1,2000"});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err,
+                 QString("zorvandel-cli site: řádek 2: Příjmení nesmí obsahovat řídicí znak (U+0009).\n"));
+        QVERIFY(QDir(chosen.path()).isEmpty());
+
+        QTemporaryFile csv;
+        QVERIFY(csv.open());
+        csv.write("\"Jan\nPetr\",,Novák,,,\n");
+        csv.close();
+        const Run quoted = cli({"site", "--folder", chosen.path(), "--csv", csv.fileName()});
+        QCOMPARE(quoted.status, 2);
+        QCOMPARE(
+            quoted.err,
+            QString("zorvandel-cli site: řádek 1: Křestní jméno nesmí obsahovat řídicí znak (U+000A).\n"));
         QVERIFY(QDir(chosen.path()).isEmpty());
     }
 };

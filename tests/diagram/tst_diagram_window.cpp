@@ -25,8 +25,10 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <functional>
 #include <map>
@@ -752,6 +754,41 @@ class TestDiagramWindow : public QObject {
         menuCommand(window->menuBar(), 32771)->trigger();
         QCOMPARE(readFile(mSaveAnswer).left(2), QByteArray("BM"));
         QTRY_VERIFY(window.isNull());
+    }
+
+    // A link, FIFO or folder under the chosen name is refused in the box that names it; the file a
+    // link points at stays as it was, nothing waits on the FIFO, and the window stays for another try.
+    void saveAsOverAPlantedName_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file") << "link";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void saveAsOverAPlantedName()
+    {
+        QFETCH(QString, kind);
+        auto window = openWindow(cp1250("Jan  Novák"));
+        QVERIFY(window);
+        QTemporaryDir dir;
+        const QString victim = dir.filePath("victim.bmp");
+        {
+            QFile file(victim);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("somebody's picture");
+        }
+        mSaveAnswer = dir.filePath("jan.bmp");
+        if (kind == "link") QVERIFY(QFile::link(victim, mSaveAnswer));
+        if (kind == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(mSaveAnswer).constData(), 0666), 0);
+        if (kind == "folder") QVERIFY(QDir().mkdir(mSaveAnswer));
+        menuCommand(window->menuBar(), 32771)->trigger();
+        QCOMPARE(mBoxes.size(), std::size_t(1));
+        QVERIFY2(mBoxes[0].text.contains(mSaveAnswer), qPrintable(mBoxes[0].text));
+        QTest::qWait(20);
+        QVERIFY(!window.isNull());
+        QCOMPARE(readFile(victim), QByteArray("somebody's picture"));
+        QVERIFY(!QFileInfo(mSaveAnswer).isFile() || QFileInfo(mSaveAnswer).isSymLink());
+        window->close();
     }
 
     void centredOverItsOwner()

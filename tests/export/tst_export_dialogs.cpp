@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace zv;
 
 namespace {
@@ -205,6 +207,113 @@ class TestExportDialogs : public QObject {
         QCOMPARE(dialog.progressBar()->value(), 10);
         QVERIFY(mOpened.isEmpty());
         QVERIFY(mPauses.isEmpty());
+    }
+
+    // A link or a FIFO where the page writes is refused in the standard box that names it; nothing
+    // is written through it and nothing waits on it.
+    void pageWindowRefusesPlantedNames_data()
+    {
+        QTest::addColumn<QString>("planted"); // below the installation folder
+        QTest::addColumn<QString>("kind");    // "folder link", "file link" or "fifo"
+        QTest::newRow("Html") << "Html"
+                              << "folder link";
+        QTest::newRow("the person's folder") << "Html/Jan  Novák"
+                                             << "folder link";
+        QTest::newRow("the page") << "Html/Jan  Novák/Jan  Novák.htm"
+                                  << "file link";
+        QTest::newRow("the picture") << "Html/Jan  Novák/zvdiagram.bmp"
+                                     << "file link";
+        QTest::newRow("a FIFO for the page") << "Html/Jan  Novák/Jan  Novák.htm"
+                                             << "fifo";
+    }
+    void pageWindowRefusesPlantedNames()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, kind);
+        QTemporaryDir outer;
+        const QString install = outer.filePath("install");
+        const QString elsewhere = outer.filePath("elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        writeFile(elsewhere + "/victim", "somebody's file");
+        const QString path = install + '/' + planted;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        else
+            QVERIFY(QFile::link(kind == "folder link" ? elsewhere : elsewhere + "/victim", path));
+
+        HtmlPageDialog dialog;
+        dialog.setFullName(cp("Jan  Novák"));
+        dialog.setBirthDateText("5.12.1970");
+        dialog.setNameNumberText("7");
+        dialog.setPsycheNumberText("5");
+        dialog.setDestinyNumberText("7");
+        dialog.setInstallFolder(install);
+        dialog.setDayText("5");
+        dialog.setDiagramStep(fakeDiagram);
+        QTimer::singleShot(200, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        dialog.exec();
+        QCOMPARE(mBoxes.size(), 1);
+        QCOMPARE(mBoxes[0].caption, QString("Zorvandel"));
+        QVERIFY2(mBoxes[0].text.contains(path), qPrintable(mBoxes[0].text));
+        QVERIFY(mOpened.isEmpty());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"victim"});
+        QFile victim(elsewhere + "/victim");
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("somebody's file"));
+    }
+
+    void siteWindowRefusesPlantedNames_data()
+    {
+        QTest::addColumn<QString>("planted"); // below the chosen folder
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Zorvandel WWW") << "Zorvandel WWW"
+                                       << "folder link";
+        QTest::newRow("index.htm") << "Zorvandel WWW/index.htm"
+                                   << "file link";
+        QTest::newRow("zvpozadi.gif") << "Zorvandel WWW/zvpozadi.gif"
+                                      << "file link";
+        QTest::newRow("a FIFO for index.htm") << "Zorvandel WWW/index.htm"
+                                              << "fifo";
+        QTest::newRow("a FIFO for zvnadpis.gif") << "Zorvandel WWW/zvnadpis.gif"
+                                                 << "fifo";
+    }
+    void siteWindowRefusesPlantedNames()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, kind);
+        writeFile(dataFolder() + "/zvpozadi.gif", "GIF89a");
+        writeFile(dataFolder() + "/zvnadpis.gif", "GIF89a");
+        QTemporaryDir chosenFolder;
+        QTemporaryDir elsewhereFolder;
+        const QString chosen = chosenFolder.path();
+        const QString elsewhere = elsewhereFolder.path();
+        writeFile(elsewhere + "/victim", "somebody's file");
+        const QString path = chosen + '/' + planted;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0666), 0);
+        else
+            QVERIFY(QFile::link(kind == "folder link" ? elsewhere : elsewhere + "/victim", path));
+
+        WebSiteDialog dialog;
+        dialog.setDiagramStep(fakeDiagram);
+        dialog.show();
+        typeText(dialog.edit(export_ids::Surname), "Novák");
+        QTest::mouseClick(dialog.control<QPushButton>(export_ids::Add), Qt::LeftButton);
+        openFolder(dialog.folderTree(), chosen);
+        QTest::mouseClick(dialog.createButton(), Qt::LeftButton);
+
+        QCOMPARE(mBoxes.size(), 1);
+        QCOMPARE(mBoxes[0].caption, QString("Zorvandel"));
+        QVERIFY2(mBoxes[0].text.contains(path), qPrintable(mBoxes[0].text));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(mOpened.isEmpty());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"victim"});
+        QFile victim(elsewhere + "/victim");
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("somebody's file"));
+        QVERIFY(!QFileInfo::exists(chosen + "/Zorvandel WWW/Novák"));
     }
 
     void siteDialogLayout()

@@ -635,6 +635,9 @@ class TestSettings : public QObject {
         QVERIFY(S_ISFIFO(statOf(fifo).st_mode));
         QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 0);
         QCOMPARE(countWithPrefix(reg.folder, "registry.reg.tmp-"), 0);
+        // No lock file was made beside what is not a file.
+        QVERIFY(!fs::exists(fs::path(fifo.string() + ".lock")));
+        QVERIFY(!fs::exists(fs::path(reg.file.string() + ".lock")));
     }
 
     void manyValuesInOneKey()
@@ -688,6 +691,7 @@ class TestSettings : public QObject {
         QCOMPARE(readFile(reg.file / "inside"), QByteArray("mine"));
         QCOMPARE(countWithPrefix(reg.folder, "registry.reg.broken-"), 0);
         QCOMPARE(countWithPrefix(reg.folder, "registry.reg.tmp-"), 0);
+        QVERIFY(!fs::exists(fs::path(reg.file.string() + ".lock")));
     }
 
     void folderAndFileArePrivate()
