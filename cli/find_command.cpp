@@ -102,13 +102,13 @@ int runFind(const QStringList &arguments)
         "„Hledání jména“: jeden objekt JSON na řádek, v českém abecedním pořadí.");
     parser.addOption({"surname", "Příjmení.", "text"});
     parser.addOption({"middle", "Druhé jméno.", "text"});
-    parser.addOption({"number", "Hledané číslo jména 1 až 9 (bez volby libovolné).", "n"});
-    parser.addOption({"female", "Jen ženská jména kalendáře."});
-    parser.addOption({"male", "Jen mužská jména kalendáře."});
+    parser.addOption({"number", "Hledané číslo jména 1 až 9 (bez volby libovolné).", "číslo"});
+    parser.addOption({"female", "Jen ženská jména (jména ze souboru rod nemají a zůstanou)."});
+    parser.addOption({"male", "Jen mužská jména (jména ze souboru rod nemají a zůstanou)."});
     parser.addOption({"fill-missing", "Jen jména, která do diagramu doplní aspoň jedno chybějící číslo."});
     parser.addOption({"names",
                       "Jména ze souboru (UTF-8, jedno na řádek; - čte standardní vstup) místo kalendáře.",
-                      "file"});
+                      "soubor"});
     if (const auto status = parseCommandLine(parser, arguments, "find")) return *status;
     if (!parser.isSet("surname")) {
         std::fprintf(stderr, "zorvandel-cli find: chybí volba --surname.\n");

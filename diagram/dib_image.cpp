@@ -83,6 +83,39 @@ void put32(QByteArray &out, std::uint32_t v)
 
 } // namespace
 
+void convertDirectColourRow(const QRgb *in, int width, int bitsPerPixel, std::uint8_t *out)
+{
+    switch (bitsPerPixel) {
+    case 24:
+        // Blue, green, red.
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = in[x];
+            out[3 * x] = std::uint8_t(p);
+            out[3 * x + 1] = std::uint8_t(p >> 8);
+            out[3 * x + 2] = std::uint8_t(p >> 16);
+        }
+        break;
+    case 32:
+        // Blue, green, red and a zero byte where Qt keeps 0xff.
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = qToLittleEndian(std::uint32_t(in[x] & 0x00ffffffu));
+            std::memcpy(out + 4 * std::size_t(x), &p, 4);
+        }
+        break;
+    case 16:
+        // Five bits of each component, red highest, little-endian.
+        for (int x = 0; x < width; ++x) {
+            const QRgb p = in[x];
+            const std::uint16_t v =
+                qToLittleEndian(std::uint16_t((p >> 9 & 0x7c00) | (p >> 6 & 0x03e0) | (p >> 3 & 0x001f)));
+            std::memcpy(out + 2 * std::size_t(x), &v, 2);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 int DibImage::colourTableEntries(int bitsPerPixel)
 {
     switch (bitsPerPixel) {
@@ -150,66 +183,33 @@ bool DibImage::createFromBitmap(const QImage &bitmap, int bitsPerPixel)
     mBits.assign(mHeader.sizeImage, 0);
     // Rows are stored bottom-up; each is converted as a whole.
     auto fileRow = [&](int y) { return mBits.data() + static_cast<std::size_t>(h - 1 - y) * rowBytes; };
-    switch (bitsPerPixel) {
-    case 24: {
-        // Blue, green, red: the bytes of Qt's BGR888, row by row.
-        const QImage source = bitmap.convertToFormat(QImage::Format_BGR888);
+    if (bitsPerPixel >= 16) {
+        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < h; ++y)
-            std::memcpy(fileRow(y), source.constScanLine(y), std::size_t(w) * 3);
-        break;
+            convertDirectColourRow(reinterpret_cast<const QRgb *>(source.constScanLine(y)), w, bitsPerPixel,
+                                   fileRow(y));
+        return true;
     }
-    case 32: {
-        // Blue, green, red and a zero byte where Qt keeps 0xff.
-        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < h; ++y) {
-            const auto *in = reinterpret_cast<const std::uint32_t *>(source.constScanLine(y));
-            std::uint8_t *out = fileRow(y);
-            for (int x = 0; x < w; ++x) {
-                const std::uint32_t p = qToLittleEndian(in[x] & 0x00ffffffu);
-                std::memcpy(out + 4 * std::size_t(x), &p, 4);
+    // A palette display: each colour once to its nearest entry, then the row's indices packed.
+    const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
+    const int perByte = 8 / bitsPerPixel;
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(w));
+    QRgb lastColour = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (lastIndex < 0 || in[x] != lastColour) {
+                lastColour = in[x];
+                lastIndex = nearestIndex(colours, lastColour);
             }
+            indices[std::size_t(x)] = std::uint8_t(lastIndex);
         }
-        break;
-    }
-    case 16: {
-        // Five bits of each component, red highest, little-endian.
-        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < h; ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            std::uint8_t *out = fileRow(y);
-            for (int x = 0; x < w; ++x) {
-                const QRgb p = in[x];
-                const std::uint16_t v =
-                    qToLittleEndian(std::uint16_t((p >> 9 & 0x7c00) | (p >> 6 & 0x03e0) | (p >> 3 & 0x001f)));
-                std::memcpy(out + 2 * std::size_t(x), &v, 2);
-            }
+        std::uint8_t *out = fileRow(y);
+        for (int x = 0; x < w; ++x) {
+            const int shift = bitsPerPixel * (perByte - 1 - x % perByte);
+            out[x / perByte] |= std::uint8_t(indices[std::size_t(x)] << shift);
         }
-        break;
-    }
-    default: {
-        // A palette display: each colour once to its nearest entry, then the row's indices packed.
-        const QImage source = bitmap.convertToFormat(QImage::Format_RGB32);
-        const int perByte = 8 / bitsPerPixel;
-        std::vector<std::uint8_t> indices(static_cast<std::size_t>(w));
-        QRgb lastColour = 0;
-        int lastIndex = -1;
-        for (int y = 0; y < h; ++y) {
-            const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-            for (int x = 0; x < w; ++x) {
-                if (lastIndex < 0 || in[x] != lastColour) {
-                    lastColour = in[x];
-                    lastIndex = nearestIndex(colours, lastColour);
-                }
-                indices[std::size_t(x)] = std::uint8_t(lastIndex);
-            }
-            std::uint8_t *out = fileRow(y);
-            for (int x = 0; x < w; ++x) {
-                const int shift = bitsPerPixel * (perByte - 1 - x % perByte);
-                out[x / perByte] |= std::uint8_t(indices[std::size_t(x)] << shift);
-            }
-        }
-        break;
-    }
     }
     return true;
 }

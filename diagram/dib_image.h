@@ -78,6 +78,10 @@ class DibImage {
     std::vector<QRgb> mPalette;
 };
 
+// One row of pixels as a bitmap of 16, 24 or 32 bits per pixel stores it: `width` pixels from `in`
+// into `out`, which has room for them (the row's padding is left as it is).
+void convertDirectColourRow(const QRgb *in, int width, int bitsPerPixel, std::uint8_t *out);
+
 // The diagram's picture from a window's client area as just drawn: W * 3 / 4 + 8 pixels wide (the grid
 // square and one column of the side panel) and H high, from the top left corner, in the display's
 // format. What lies beyond the client area stays black, as a new bitmap is.

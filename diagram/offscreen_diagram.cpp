@@ -30,16 +30,42 @@ QSize OffscreenDiagram::clientSize()
     return dialogUnitsToPixels(diagramWindowTemplate().size);
 }
 
+void OffscreenDiagram::drawCounts(const DiagramStats &stats, DiagramMode mode)
+{
+    // The kept background under this name's rings and links, in the same picture as the last name's.
+    std::memcpy(mSurface.bits(), mBackground.constBits(), std::size_t(mBackground.sizeInBytes()));
+    DeviceContext dc(&mSurface);
+    mRenderer.drawCounts(dc, stats, mode);
+}
+
 DibImage OffscreenDiagram::bitmap(const DiagramStats &stats, DiagramMode mode, int bitsPerPixel)
 {
     if (bitsPerPixel <= 8) return lowColourPlaceholder(clientSize(), bitsPerPixel);
-    // The kept background under this name's rings and links, in the same picture as the last name's.
-    std::memcpy(mSurface.bits(), mBackground.constBits(), std::size_t(mBackground.sizeInBytes()));
-    {
-        DeviceContext dc(&mSurface);
-        mRenderer.drawCounts(dc, stats, mode);
-    }
+    drawCounts(stats, mode);
     return captureDiagramBitmap(mSurface, bitsPerPixel);
+}
+
+QByteArray OffscreenDiagram::fileBytes(const DiagramStats &stats, DiagramMode mode, int bitsPerPixel)
+{
+    if (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32)
+        return bitmap(stats, mode, bitsPerPixel).fileBytes();
+    if (mFileBits != bitsPerPixel) {
+        // The first file of this depth made the whole way: its headers and padding stay as they are.
+        mFile = bitmap(stats, mode, bitsPerPixel).fileBytes();
+        mFileBits = bitsPerPixel;
+        return mFile;
+    }
+    drawCounts(stats, mode);
+    const int width = clientSize().width() * 3 / 4 + 8;
+    const int height = mSurface.height();
+    const int rowBytes = DibImage::stride(width, bitsPerPixel);
+    // Detaches only while the caller still holds the last file.
+    auto *bits =
+        reinterpret_cast<std::uint8_t *>(mFile.data()) + (mFile.size() - qsizetype(rowBytes) * height);
+    for (int y = 0; y < height; ++y)
+        convertDirectColourRow(reinterpret_cast<const QRgb *>(mSurface.constScanLine(y)), width, bitsPerPixel,
+                               bits + std::size_t(height - 1 - y) * std::size_t(rowBytes));
+    return mFile;
 }
 
 void tellLowColourDisplay(QWidget *owner)

@@ -11,6 +11,7 @@
 #include "diagram/diagram_renderer.h"
 #include "diagram/dib_image.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -31,13 +32,21 @@ class OffscreenDiagram {
     // The bitmap of the diagram of these counts as a diagram window's first paint takes it on a display
     // of this depth; on 8 bits per pixel or fewer the placeholder such a window writes instead.
     DibImage bitmap(const DiagramStats &stats, DiagramMode mode, int bitsPerPixel);
-    // The client area as last drawn by bitmap().
+    // The same bitmap as the bytes of its file. On 16, 24 and 32 bits per pixel the rows go straight
+    // from the picture into the file's bytes, which are kept and reused for the next name once the
+    // caller has let go of the last ones.
+    QByteArray fileBytes(const DiagramStats &stats, DiagramMode mode, int bitsPerPixel);
+    // The client area as last drawn by bitmap() or fileBytes().
     const QImage &surface() const { return mSurface; }
 
   private:
+    void drawCounts(const DiagramStats &stats, DiagramMode mode);
+
     DiagramRenderer mRenderer;
     QImage mBackground;
     QImage mSurface;
+    QByteArray mFile; // the last file of mFileBits bits per pixel
+    int mFileBits = 0;
 };
 
 // The message of a diagram drawn for a display of 8 bits per pixel or fewer, in a box over the owner.

@@ -51,8 +51,7 @@ DiagramStep batchDiagramStep()
         // The picture's bytes go beside the page, which writes them and reports what fails: a batch
         // does not pass each one through the data folder, where every person would replace the last
         // one's file.
-        const DibImage dib = (*diagram)->bitmap(counted, DiagramMode::Full, bitsPerPixel);
-        return DiagramPicture(counted, dib.fileBytes());
+        return DiagramPicture(counted, (*diagram)->fileBytes(counted, DiagramMode::Full, bitsPerPixel));
     };
 }
 

@@ -6,7 +6,7 @@ namespace zv {
 
 std::vector<std::size_t> alphabeticalOrder(const std::vector<NameCandidate> &candidates)
 {
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     names.reserve(candidates.size());
     for (const NameCandidate &c : candidates)
         names.push_back(c.firstName);
@@ -21,7 +21,7 @@ FinderRows findRows(const std::vector<NameCandidate> &candidates, const FinderQu
     for (std::size_t i = 0; i < candidates.size(); ++i)
         if (finder.evaluate(candidates[i], row)) found.rows.push_back({i, row});
 
-    std::vector<std::string> names;
+    std::vector<std::string_view> names;
     names.reserve(found.rows.size());
     for (const FinderRows::Row &r : found.rows)
         names.push_back(candidates[r.candidate].firstName);

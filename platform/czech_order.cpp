@@ -12,7 +12,7 @@
 namespace zv {
 namespace {
 
-// One collator for the run; ICU's comparisons and sort keys may share it between threads.
+// One collator for the run.
 const UCollator *collator()
 {
     static UCollator *const czech = [] {
@@ -47,10 +47,14 @@ int czechCompare(const QString &a, const QString &b)
 
 std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts)
 {
-    // The sort keys side by side in one arena, each with its first bytes at hand: most comparisons
-    // are decided without reading the arena at all, and those that read it read it in one place.
-    std::vector<Key> keys(texts.size());
-    std::string arena;
+    return czechOrder(std::vector<std::string_view>(texts.begin(), texts.end()));
+}
+
+namespace {
+
+// The keys of the texts: each key's first eight bytes in place, the rest in the arena.
+void makeKeys(const std::vector<std::string_view> &texts, std::vector<Key> &keys, std::string &arena)
+{
     arena.reserve(texts.size() * 16);
     std::vector<std::uint8_t> buffer(256);
     std::u16string text;
@@ -78,10 +82,21 @@ std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts)
             arena.append(reinterpret_cast<const char *>(buffer.data()) + 8, n - 8);
         }
     }
+}
+
+} // namespace
+
+std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts)
+{
+    // The sort keys side by side in an arena, each with its first bytes at hand: most comparisons are
+    // decided without reading the arena at all, and those that read it read it in one place.
+    std::vector<Key> keys(texts.size());
+    std::string arena;
+    makeKeys(texts, keys, arena);
+    const auto rest = [&](const Key &key) { return arena.data() + key.offset; };
     std::sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) {
         if (a.prefix != b.prefix) return a.prefix < b.prefix;
-        const int c =
-            std::memcmp(arena.data() + a.offset, arena.data() + b.offset, std::min(a.length, b.length));
+        const int c = std::memcmp(rest(a), rest(b), std::min(a.length, b.length));
         if (c != 0) return c < 0;
         if (a.length != b.length) return a.length < b.length;
         const int t = texts[a.index].compare(texts[b.index]);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -16,5 +17,6 @@ int czechCompare(const QString &a, const QString &b);
 // The order of Windows-1250 texts: the indexes of texts, sorted. Texts that the order holds equal
 // (they differ in case only) keep the order of their bytes, then their places.
 std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts);
+std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts);
 
 } // namespace zv

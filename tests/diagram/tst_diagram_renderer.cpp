@@ -232,6 +232,17 @@ class TestDiagramRenderer : public QObject {
         OffscreenDiagram diagram;
         diagram.bitmap(countDiagramLetters(fromQString(before)), mode, depth);
         const QByteArray reused = diagram.bitmap(countDiagramLetters(fullName), mode, depth).fileBytes();
+        // The file's bytes made in place: after a first name whose bytes are still held (the next
+        // ones must not change them) and after one whose bytes were let go.
+        OffscreenDiagram inPlace;
+        const QByteArray first = inPlace.fileBytes(countDiagramLetters(fromQString(before)), mode, depth);
+        const QByteArray firstAgain = first;
+        const QByteArray held = inPlace.fileBytes(countDiagramLetters(fullName), mode, depth);
+        QCOMPARE(first, firstAgain);
+        inPlace.fileBytes(countDiagramLetters(fromQString(before)), mode, depth);
+        QVERIFY(inPlace.fileBytes(countDiagramLetters(fullName), mode, depth) == reused);
+        QVERIFY(held == reused);
+        QCOMPARE(first, diagram.bitmap(countDiagramLetters(fromQString(before)), mode, depth).fileBytes());
 
         mSeam->displayBitsPerPixel = depth;
         QFile::remove(dataFolder() + "/zvdiagram.bmp");
