@@ -244,6 +244,8 @@ void CZorvandelDlg::applyAppearance()
     auto *toggle = control<HoverButton>(DetailToggle);
     toggle->setIcon(DetailToggleIcon, DetailToggleNormalIcon);
     toggle->setTooltipText(loadString(string_ids::DetailToggleTooltip));
+    // The picture alone says nothing to a screen reader: the toggle is named as its menu entry.
+    toggle->setAccessibleName(QStringLiteral("Podrobnosti"));
 
     for (int id : {FirstName, MiddleName, Surname, Day, Month, Year}) {
         QLineEdit *e = edit(id);
@@ -297,6 +299,9 @@ void CZorvandelDlg::applyAppearance()
                                              {DateCaption, Day}};
     for (const auto &[caption, target] : captionOf)
         label(caption)->setBuddy(control(target));
+    // The caption "Den/měsíc/rok" labels the day; the month and the year are named by its other parts.
+    control(Month)->setAccessibleName(QStringLiteral("měsíc"));
+    control(Year)->setAccessibleName(QStringLiteral("rok"));
 }
 
 void CZorvandelDlg::layoutControls()

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
@@ -62,12 +64,19 @@ class AccessibleLink : public QAccessibleWidget {
     }
 };
 
-// The clock: its caption as the name and the time it shows as the value.
-class AccessibleClock : public QAccessibleWidget {
+// The clock: its caption as the name and the time it shows as the value, and as a text of its own,
+// which is what a screen reader over AT-SPI reads of an object that has no number as its value.
+class AccessibleClock : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit AccessibleClock(SegmentDisplay *display) : QAccessibleWidget(display, QAccessible::Clock) {}
 
     SegmentDisplay *display() const { return static_cast<SegmentDisplay *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -76,11 +85,40 @@ class AccessibleClock : public QAccessibleWidget {
             return display()->accessibleName().isEmpty() ? display()->QLabel::text()
                                                          : display()->accessibleName();
         case QAccessible::Value:
-            return shownText(display()->text());
+            return shown();
         default:
             return QAccessibleWidget::text(t);
         }
     }
+
+    // The time as read-only text.
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString time = shown();
+        startOffset = std::clamp(startOffset, 0, int(time.size()));
+        endOffset = endOffset < 0 ? int(time.size()) : std::clamp(endOffset, startOffset, int(time.size()));
+        return time.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint &) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+  private:
+    QString shown() const { return shownText(display()->text()); }
 };
 
 // The progress bar: its position, and as its value the text it draws over the bar (the number

@@ -6,7 +6,9 @@
 #include "platform/qt_text.h"
 #include "platform/shell.h"
 
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimerEvent>
 
@@ -26,6 +28,8 @@ LinkStatic::LinkStatic(QWidget *parent) : QLabel(parent)
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached with Tab as well, so that the keyboard opens it too (Space or Enter).
+    setFocusPolicy(Qt::TabFocus);
 }
 
 LinkStatic::LinkStatic(std::string_view text, QWidget *parent) : LinkStatic(parent)
@@ -136,6 +140,33 @@ void LinkStatic::paintEvent(QPaintEvent *)
     fontSpec.underline = mUnderlined;
     dc.selectFont(fontSpec);
     dc.drawText(text(), contentsRect(), textFlags());
+    if (hasFocus() && mFocusByKeyboard) dc.drawFocusRect(rect());
+}
+
+void LinkStatic::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->modifiers() &&
+        (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        click();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkStatic::focusInEvent(QFocusEvent *event)
+{
+    // As on Windows, the focus rectangle shows once the keyboard has moved the focus.
+    mFocusByKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                       event->reason() == Qt::ShortcutFocusReason;
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void LinkStatic::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void LinkStatic::mouseMoveEvent(QMouseEvent *event)

@@ -69,6 +69,9 @@ class LinkStatic : public QLabel {
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
   private:
@@ -76,6 +79,7 @@ class LinkStatic : public QLabel {
     void reportOpenError(int code);
     unsigned textFlags() const;
 
+    bool mFocusByKeyboard = false;
     QColor mLinkColour = QColor(0, 0, 238);
     QColor mVisitedColour = QColor(85, 26, 139);
     QColor mHoverColour = QColor(255, 0, 0);

@@ -6,6 +6,7 @@
 #include "platform/qt_text.h"
 #include "res/description_templates.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPlainTextEdit>
@@ -95,6 +96,22 @@ void DescriptionDialog::setStaticText(int id, std::string_view text)
     if (QLabel *label = valueStatic(id)) label->setText(toQString(text));
 }
 
+void DescriptionDialog::nameForScreenReaders(int numberCaptionId, int textCaptionId)
+{
+    QLabel *numberCaption = valueStatic(numberCaptionId);
+    QLabel *textCaption = valueStatic(textCaptionId);
+    QPlainTextEdit *edit = characteristicEdit();
+    if (!numberCaption || !textCaption || !edit) return;
+    textCaption->setBuddy(edit);
+    const auto withoutColon = [](QString caption) {
+        if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+        return caption;
+    };
+    for (QGroupBox *panel : findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+        panel->setAccessibleName(withoutColon(
+            panel->geometry().contains(edit->geometry()) ? textCaption->text() : numberCaption->text()));
+}
+
 void DescriptionDialog::setCharacteristic(const std::string &text)
 {
     QPlainTextEdit *edit = characteristicEdit();
@@ -125,6 +142,7 @@ void NameNumberDialog::initDialog()
 {
     using namespace name_number_ids;
     styleLabels({FullNameCaption, PlanetCaption, TextCaption, NumberCaption}, Red);
+    nameForScreenReaders(NumberCaption, TextCaption);
     setStaticText(FullName, mFullName);
 }
 
@@ -159,6 +177,7 @@ void PsycheNumberDialog::initDialog()
     using namespace psyche_number_ids;
     setStaticText(Date, mDateText);
     styleLabels({TextCaption, DateCaption, NumberCaption}, Red);
+    nameForScreenReaders(NumberCaption, TextCaption);
     setCharacteristic(psycheText(mDay));
 }
 
@@ -177,6 +196,7 @@ void DestinyNumberDialog::initDialog()
 {
     using namespace destiny_number_ids;
     styleLabels({NumberCaption, TextCaption, DateCaption}, Blue);
+    nameForScreenReaders(NumberCaption, TextCaption);
     setCharacteristic(destinyText(mDestinyNumber));
     setStaticText(Number, mNumberText);
     setStaticText(Date, mDateText);

@@ -51,6 +51,9 @@ class DescriptionDialog : public TemplateDialog {
     void styleLabels(std::initializer_list<int> ids, QColor text);
     void setStaticText(int id, std::string_view text); // Windows-1250
     void setCharacteristic(const std::string &text);   // Windows-1250; the same text is left alone
+    // What a screen reader says: the characteristic labelled by its caption ("Charakteristika:"), the
+    // panel around it named so, the other panel named by the number's caption ("Číslo jména").
+    void nameForScreenReaders(int numberCaptionId, int textCaptionId);
 
   private:
     int mCharacteristicId;

@@ -7,6 +7,7 @@
 #include "core/input_rules.h"
 #include "core/person_record.h"
 #include "core/product.h"
+#include "diagram/diagram_accessibility.h"
 #include "diagram/diagram_renderer.h"
 #include "diagram/dib_image.h"
 #include "diagram/offscreen_diagram.h"
@@ -57,6 +58,8 @@ DiagramWindow::DiagramWindow(std::string fullName, std::string birthDateText, Di
       mFullName(std::move(fullName)), mBirthDateText(std::move(birthDateText)), mMode(mode),
       mBitmapOnly(bitmapOnly)
 {
+    // A screen reader finds the numbers and links of the figure below the window.
+    installDiagramAccessibility();
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     QMenuBar *bar = buildMenuBar(diagramMenuTemplate(), [this](int command) { onCommand(command); });

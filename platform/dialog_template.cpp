@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace zv {
 
@@ -86,6 +87,65 @@ class TemplateCheckBox : public QCheckBox {
             const QRect used = style()->itemTextRect(fontMetrics(), textArea, flags, isEnabled(), text());
             focus.rect = used.adjusted(-1, 0, 1, 0).intersected(rect());
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+};
+
+// A push-like check box as Windows draws it: a raised button while it is not checked; checked, the
+// button is pushed in, with a sunken edge (grey and black at the top and left, white and light grey at
+// the bottom and right), a face dithered with white and the text one pixel right and down, so that
+// the pressed one of a pair shows at a glance. Held down by the mouse it is pushed in without the
+// dither.
+class PushLikeCheckBox : public QPushButton {
+  public:
+    explicit PushLikeCheckBox(QWidget *parent) : QPushButton(parent) { setCheckable(true); }
+
+  protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QColor face = palette().color(QPalette::Button);
+        const QColor light(223, 223, 223), darkShadow(0, 0, 0);
+        const int w = width(), h = height();
+        const bool pushed = isChecked() || isDown();
+        auto frame = [&](int inset, QColor topLeft, QColor bottomRight) {
+            const int l = inset, t = inset, r = w - 1 - inset, b = h - 1 - inset;
+            if (r <= l || b <= t) return;
+            p.fillRect(QRect(QPoint(l, t), QPoint(r - 1, t)), topLeft);
+            p.fillRect(QRect(QPoint(l, t), QPoint(l, b - 1)), topLeft);
+            p.fillRect(QRect(QPoint(l, b), QPoint(r, b)), bottomRight);
+            p.fillRect(QRect(QPoint(r, t), QPoint(r, b)), bottomRight);
+        };
+        const QRect inside = rect().adjusted(2, 2, -2, -2);
+        if (isChecked() && !isDown()) {
+            // The checked face: face and white pixels in turn.
+            QImage dither(2, 2, QImage::Format_RGB32);
+            dither.setPixel(0, 0, ButtonHighlight.rgb());
+            dither.setPixel(1, 1, ButtonHighlight.rgb());
+            dither.setPixel(1, 0, face.rgb());
+            dither.setPixel(0, 1, face.rgb());
+            p.setBrushOrigin(0, 0);
+            p.fillRect(inside, QBrush(dither));
+        } else {
+            p.fillRect(inside, face);
+        }
+        if (pushed) {
+            frame(0, ButtonShadow, ButtonHighlight);
+            frame(1, darkShadow, light);
+        } else {
+            frame(0, ButtonHighlight, darkShadow);
+            frame(1, light, ButtonShadow);
+        }
+
+        const int shift = pushed ? 1 : 0;
+        const QRect textArea = rect().adjusted(2 + shift, 2 + shift, -2 + shift, -2 + shift);
+        const int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+        style()->drawItemText(&p, textArea, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(4 + shift, 4 + shift, -4 + shift, -4 + shift);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
         }
     }
 };
@@ -152,11 +212,7 @@ QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
     case ControlKind::GroupBox:
         return new EtchedGroupBox(parent);
     case ControlKind::CheckBox:
-        if (c.styles & cs::PushLike) {
-            auto *button = new QPushButton(parent);
-            button->setCheckable(true);
-            return button;
-        }
+        if (c.styles & cs::PushLike) return new PushLikeCheckBox(parent);
         return new TemplateCheckBox(parent);
     case ControlKind::RadioButton:
         return new QRadioButton(parent);
@@ -256,6 +312,9 @@ void TemplateDialog::build(const ControlFactories &factories)
         else if (widget->parentWidget() != this)
             widget->setParent(this);
         configure(widget, c);
+        // The templates' hidden "Cancel" buttons (Escape's) are read out in the program's language.
+        if (c.kind == ControlKind::PushButton && std::string_view(c.text) == "Cancel")
+            widget->setAccessibleName(QStringLiteral("Storno"));
 
         if (c.kind == ControlKind::RadioButton) {
             if (auto *radio = qobject_cast<QAbstractButton *>(widget)) {

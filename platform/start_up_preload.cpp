@@ -15,7 +15,8 @@ namespace {
 // Variables that the application takes out of the environment as it starts: Qt's xcb platform the
 // startup-notification id when it connects to the display, its Wayland platform the activation
 // token. Taking one out while the helper reads the environment (fontconfig does, for its folders) is
-// a race that POSIX leaves undefined; with either set, the helper waits until the application exists.
+// a race that POSIX leaves undefined. With either set there is no helper: started once the application
+// exists, it measured no faster than none (bench/run_startup) and costs processor time.
 bool applicationWritesEnvironment()
 {
     return std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN");
@@ -36,12 +37,6 @@ void loadImageFormats()
 StartUpPreload::StartUpPreload()
 {
     if (applicationWritesEnvironment()) return;
-    start();
-    mStartedEarly = true;
-}
-
-void StartUpPreload::start()
-{
     mStarted = true;
     mThread = std::thread([this] {
         FcInit();
@@ -62,7 +57,6 @@ StartUpPreload::~StartUpPreload()
 
 void StartUpPreload::applicationStarted()
 {
-    if (!mStarted) start(); // the environment is as it stays now
     {
         std::lock_guard lock(mLock);
         mApplicationStarted = true;

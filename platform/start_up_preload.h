@@ -8,9 +8,9 @@
 //   installed plugin to ask it whether it knows the picture (the menu bar reads one for its
 //   extension button). Qt's plugins may only be loaded once the application exists, so this part
 //   waits for applicationStarted().
-// Made in main() before the QApplication; the helper starts at once, or, when the application is going
-// to take a variable out of the environment as it starts, once it exists (applicationStarted()).
-// The destructor waits for the helper.
+// Made in main() before the QApplication; the helper starts at once, unless the application is going
+// to take a variable out of the environment as it starts (then nothing is done beside it). The
+// destructor waits for the helper.
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -29,16 +29,13 @@ class StartUpPreload {
     // Waits until the helper has done everything it is going to do.
     void wait();
 
-    // The helper runs beside the application's construction (it was started before it).
-    bool startedEarly() const { return mStartedEarly; }
+    // The helper runs beside the application's construction.
+    bool started() const { return mStarted; }
     // The helper has loaded the image-format plugins.
     bool imageFormatsLoaded();
 
   private:
-    void start();
-
     bool mStarted = false;
-    bool mStartedEarly = false;
     bool mImageFormatsLoaded = false;
     std::mutex mLock;
     std::condition_variable mChanged;

@@ -223,8 +223,8 @@ class TestAccessibility : public QObject {
         QVERIFY(qAbs(shown.secsTo(QTime::currentTime())) <= 2);
     }
 
-    // Without a mouse: Tab walks the fields and then the buttons in the template's order, Space presses
-    // the button that has the focus, and an access key presses its button.
+    // Without a mouse: Tab walks the fields, then the buttons and the e-mail link in the template's
+    // order, Space presses the button that has the focus, and an access key presses its button.
     void keyboardAlone()
     {
         Desktop desktop;
@@ -235,13 +235,13 @@ class TestAccessibility : public QObject {
         QCoreApplication::processEvents();
         const int order[] = {FirstName,  Surname,     MiddleName, Day,          Month,
                              Year,       NameDiagram, NameNumber, PsycheNumber, DestinyNumber,
-                             MaleFemale, Settings,    Author,     FirstName};
+                             MaleFemale, Settings,    Author,     EmailLink,    FirstName};
         for (int id : order) {
             QCOMPARE(QApplication::focusWidget(), w.dlg->control(id));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
         // From the surname back to "Číslo osudu" with Shift+Tab, and pressed: refused without a date.
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), w.dlg->control(DestinyNumber));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

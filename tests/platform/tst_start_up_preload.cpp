@@ -45,8 +45,8 @@ class TestStartUpPreload : public QObject {
   private slots:
     void theApplicationKeepsTheMainThread();
     void theHelperRanBesideTheApplication();
-    void withAStartupIdTheHelperWaitsForTheApplication_data();
-    void withAStartupIdTheHelperWaitsForTheApplication();
+    void withAStartupIdThereIsNoHelper_data();
+    void withAStartupIdThereIsNoHelper();
     void theFontDatabaseFindsTheInstalledFaces();
     void everyPictureFormatReadsInTheMainThread_data();
     void everyPictureFormatReadsInTheMainThread();
@@ -67,32 +67,31 @@ void TestStartUpPreload::theApplicationKeepsTheMainThread()
 void TestStartUpPreload::theHelperRanBesideTheApplication()
 {
     // Nothing in this environment is taken out by the application: the helper started before it.
-    QVERIFY(mPreload.startedEarly());
+    QVERIFY(mPreload.started());
     mPreload.wait();
     QVERIFY(mPreload.imageFormatsLoaded());
 }
 
-void TestStartUpPreload::withAStartupIdTheHelperWaitsForTheApplication_data()
+void TestStartUpPreload::withAStartupIdThereIsNoHelper_data()
 {
     QTest::addColumn<QByteArray>("variable");
     QTest::newRow("X11 startup notification") << QByteArray("DESKTOP_STARTUP_ID");
     QTest::newRow("Wayland activation") << QByteArray("XDG_ACTIVATION_TOKEN");
 }
 
-void TestStartUpPreload::withAStartupIdTheHelperWaitsForTheApplication()
+void TestStartUpPreload::withAStartupIdThereIsNoHelper()
 {
     // A variable that the application's platform takes out as it starts: the helper may not read the
-    // environment meanwhile, so it starts only once the application is there, and changes nothing.
+    // environment meanwhile, so there is none, and the environment stays as it is.
     QFETCH(QByteArray, variable);
     qputenv(variable.constData(), StartupId);
     const int entries = environmentEntries();
     {
         StartUpPreload late;
-        QVERIFY(!late.startedEarly());
-        QVERIFY(!late.imageFormatsLoaded());
+        QVERIFY(!late.started());
         late.applicationStarted();
         late.wait();
-        QVERIFY(late.imageFormatsLoaded());
+        QVERIFY(!late.imageFormatsLoaded());
     }
     QCOMPARE(environmentEntries(), entries);
     QCOMPARE(qgetenv(variable.constData()), QByteArray(StartupId));
@@ -146,7 +145,7 @@ void TestStartUpPreload::withoutTheApplicationTheHelperStopsAfterFontconfig()
     const int count = environmentEntries();
     {
         StartUpPreload early;
-        QVERIFY(early.startedEarly());
+        QVERIFY(early.started());
         early.wait();
         early.wait();
         QVERIFY(!early.imageFormatsLoaded());

@@ -251,6 +251,68 @@ class TestPrintDialog : public QObject {
         QVERIFY(!colour->isChecked());
     }
 
+    // A pressed push-like variant is drawn pushed in, as Windows draws a checked push-like check box:
+    // a sunken edge (grey, then black at the top and left; white, then light grey at the bottom and
+    // right) around a face dithered with white. One that is not pressed is a raised button (white,
+    // then light grey at the top and left; black, then grey at the bottom and right) on a plain face.
+    void pressedVariantsAreSunken_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("clickFirst"); // click the other one of its pair, or itself, first
+        QTest::newRow("Barevná verze tisku") << int(print_ids::ColourVersion) << false;
+        QTest::newRow("Černobílá verze") << int(print_ids::BlackAndWhite) << true;
+        QTest::newRow("Bílé pozadí") << int(print_ids::WhiteBackground) << true;
+        QTest::newRow("Zobrazovat náhled") << int(print_ids::ShowPreview) << false;
+    }
+    void pressedVariantsAreSunken()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, clickFirst);
+        DiagramPrintDialog dialog;
+        dialog.setDiagram(everyNumber());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QAbstractButton *button = box(dialog, id);
+        if (clickFirst) QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->isChecked());
+        dialog.setFocus(); // no focus rectangle in the way
+        const QRect r = button->geometry();
+        const QRgb face = dialog.palette().color(QPalette::Button).rgb() & 0xffffff;
+        const QRgb Grey = rgb(128, 128, 128), Light = rgb(223, 223, 223);
+        auto looksPressed = [&](const QImage &image) {
+            const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
+            QVERIFY(at(image, l, t) == Grey && at(image, l + 5, t) == Grey && at(image, l, t + 5) == Grey);
+            QVERIFY(at(image, l + 1, t + 1) == Black && at(image, l + 6, t + 1) == Black);
+            QVERIFY(at(image, rr, b) == White && at(image, rr - 5, b) == White &&
+                    at(image, rr, t + 3) == White);
+            QVERIFY(at(image, rr - 1, b - 1) == Light && at(image, rr - 6, b - 1) == Light);
+            // The dither: white and the face in turn, one pixel each, across a row inside the edge.
+            const int y = t + 3;
+            int alternating = 0;
+            for (int x = l + 3; x < l + 12; ++x)
+                if ((at(image, x, y) == White) != (at(image, x + 1, y) == White) &&
+                    (at(image, x, y) == face || at(image, x + 1, y) == face))
+                    ++alternating;
+            QCOMPARE(alternating, 9);
+        };
+        auto looksRaised = [&](const QImage &image) {
+            const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
+            QVERIFY(at(image, l, t) == White && at(image, l + 5, t) == White);
+            QVERIFY(at(image, l + 1, t + 1) == Light);
+            QVERIFY(at(image, rr, b) == Black && at(image, rr - 5, b) == Black);
+            QVERIFY(at(image, rr - 1, b - 1) == Grey);
+            QCOMPARE(at(image, l + 3, t + 3), face);
+            QCOMPARE(at(image, l + 4, t + 3), face);
+        };
+        const QImage pressed = picture(dialog, "pressed-variant");
+        looksPressed(pressed);
+        if (QTest::currentTestFailed()) return;
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isChecked());
+        dialog.setFocus();
+        looksRaised(picture(dialog, "released-variant"));
+    }
+
     // On screen a button repaints itself at once between taking its new state and reporting the
     // click; the dialog painted behind it must not put the old options back in that moment.
     void clicksOnTheShownDialog_data()
