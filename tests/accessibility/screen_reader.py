@@ -180,8 +180,10 @@ def run(process):
     # The clock: its time as text.
     clock = find(main_window, lambda n: n.name == "Čas" and role(n) != "label")
     if check(clock is not None, "the clock \"Čas\" is there"):
+        # Its first tick comes 150 ms after the window is made.
         text = clock.queryText()
-        time_text = text.getText(0, text.characterCount)
+        time_text = wait_for(lambda: re.fullmatch(r"\d\d:\d\d:\d\d", text.getText(0, -1)) and text.getText(0, -1), 3)
+        time_text = time_text or text.getText(0, -1)
         check(re.fullmatch(r"\d\d:\d\d:\d\d", time_text) is not None, "the clock reads %r" % time_text)
         if re.fullmatch(r"\d\d:\d\d:\d\d", time_text):
             now = datetime.datetime.now()
