@@ -187,8 +187,9 @@ struct Piece {
     std::string input; // rows without a quote, still to be read; empty when done
     std::int64_t firstLine = 0;
     OutputBytes output;
-    bool refused = false;
-    bool plain = false; // input holds rows for a worker
+    std::vector<CsvRow> rows; // or rows the CSV reader read, the first rowCount of them
+    std::size_t rowCount = 0;
+    bool plain = false; // the rows are still in input
     bool done = false;
 };
 
@@ -221,7 +222,7 @@ class PieceRunner {
             Piece &piece = mPieces[0];
             piece.output.clear();
             piece.input.clear();
-            piece.refused = false;
+            piece.rowCount = 0;
             return &piece;
         }
         std::unique_lock lock(mMutex);
@@ -230,30 +231,27 @@ class PieceRunner {
         Piece &piece = mPieces[mFilled % mPieces.size()];
         piece.output.clear();
         piece.input.clear();
-        piece.refused = false;
+        piece.rowCount = 0;
         piece.done = false;
         return &piece;
     }
 
-    // The piece taken last is filled: its plain rows are read and it is written in its turn.
+    // The piece taken last is filled: its rows are typed (by a worker) and it is written in its turn.
     void give(Piece &piece, RowWriter &here)
     {
         if (mJobs <= 1) {
-            if (piece.plain) here.plainRows(piece.output, piece.input, piece.firstLine, mMaxFieldBytes);
-            mRefused = mRefused || piece.refused || here.refused();
+            typeRows(here, piece);
+            mRefused = mRefused || here.refused();
             write(piece);
             return;
         }
         {
             std::lock_guard lock(mMutex);
-            piece.done = !piece.plain;
-            if (piece.plain) mQueue.push_back(&piece);
+            piece.done = false;
+            mQueue.push_back(&piece);
             ++mFilled;
         }
-        if (piece.plain)
-            mWork.notify_one();
-        else
-            mReady.notify_one();
+        mWork.notify_one();
     }
 
     // Waits until every piece is written; true when the output took all of it.
@@ -289,11 +287,21 @@ class PieceRunner {
             Piece &piece = *mQueue.front();
             mQueue.pop_front();
             lock.unlock();
-            rows.plainRows(piece.output, piece.input, piece.firstLine, mMaxFieldBytes);
+            typeRows(rows, piece);
             lock.lock();
             piece.done = true;
             mReady.notify_all();
         }
+    }
+
+    void typeRows(RowWriter &rows, Piece &piece) const
+    {
+        if (piece.plain) {
+            rows.plainRows(piece.output, piece.input, piece.firstLine, mMaxFieldBytes);
+            return;
+        }
+        for (std::size_t i = 0; i < piece.rowCount; ++i)
+            rows.row(piece.output, piece.rows[i]);
     }
 
     void writeInOrder()
@@ -307,7 +315,6 @@ class PieceRunner {
             if (mWritten == mFilled) return;
             Piece &piece = mPieces[mWritten % mPieces.size()];
             lock.unlock();
-            mRefused = mRefused || piece.refused; // only this thread writes it until the end
             write(piece);
             lock.lock();
             ++mWritten;
@@ -343,6 +350,8 @@ class PieceRunner {
 // About the bytes of rows handed to a worker at once, and read at once.
 constexpr std::size_t PieceBytes = std::size_t(1) << 16;
 constexpr std::size_t ReadBytes = std::size_t(1) << 20;
+// Rows with quotes go back to plain pieces after a run of this many bytes without one.
+constexpr std::size_t PlainRun = std::size_t(4) << 10;
 // A line without a line end yet beyond this goes to the CSV reader, which keeps only what a row keeps.
 constexpr std::size_t LongLine = std::size_t(4) << 20;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -364,7 +373,6 @@ int runCsv(const QString &path, int jobs)
     bool atStart = true;
     bool afterCr = false; // the last byte handed on was a CR: an LF next ends no line of its own
     bool atEnd = false;
-    CsvRow row;
 
     // Hands on what is pending: runs of rows without quotes as plain pieces, the rest through the
     // CSV reader here, until that stands between rows again.
@@ -414,21 +422,39 @@ int runCsv(const QString &path, int jobs)
                 afterCr = false;
                 inQuoted = true;
             }
-            // A line at a time, until the reader stands between rows at the end of what it was fed.
+            // Up to the line end after the next run of PlainRun bytes without a quote (or all that is
+            // pending), until the reader stands between rows at the end of what it was fed: rows with
+            // quotes here and there go on as plain pieces soon after, a file of quoted fields stays
+            // with the reader in pieces of a read each.
             Piece *piece = runner.take();
             if (!piece) return false;
             piece->plain = false;
             while (inQuoted) {
                 rest = std::string_view(pending).substr(pendingAt);
                 if (rest.empty() && !atEnd) break;
-                const std::size_t lineEnd = rest.find_first_of("\r\n");
-                const std::size_t feed = lineEnd == std::string_view::npos ? rest.size() : lineEnd + 1;
+                std::size_t from = 0; // where a run without a quote starts
+                for (std::size_t quote = rest.find('"');
+                     quote != std::string_view::npos && quote - from < PlainRun; quote = rest.find('"', from))
+                    from = quote + 1;
+                std::size_t feed = rest.size();
+                if (from + PlainRun <= rest.size() || rest.find('"', from) != std::string_view::npos) {
+                    const std::size_t lineEnd = rest.find_first_of("\r\n", from);
+                    if (lineEnd != std::string_view::npos) feed = lineEnd + 1;
+                }
+                if (feed > PieceBytes) { // rows for one piece at a time
+                    const std::size_t lineEnd = rest.find_first_of("\r\n", PieceBytes);
+                    if (lineEnd != std::string_view::npos) feed = std::min(feed, lineEnd + 1);
+                }
                 quoted.feed(rest.substr(0, feed));
                 pendingAt += feed;
                 const bool last = atEnd && pendingAt == pending.size();
                 if (last) quoted.finish();
-                while (quoted.next(row))
-                    here.row(piece->output, row);
+                // The rows go to a worker; each takes the place (and the room) of one read before.
+                for (;;) {
+                    if (piece->rowCount == piece->rows.size()) piece->rows.emplace_back();
+                    if (!quoted.next(piece->rows[piece->rowCount])) break;
+                    ++piece->rowCount;
+                }
                 if (last) {
                     inQuoted = false;
                 } else if (quoted.atRowBoundary()) {
@@ -436,8 +462,8 @@ int runCsv(const QString &path, int jobs)
                     line = quoted.line();
                     afterCr = quoted.afterCr();
                 }
+                if (feed >= PieceBytes) break; // the piece is full; the next one goes on
             }
-            piece->refused = here.refused();
             runner.give(*piece, here);
         }
         return true;
@@ -477,7 +503,7 @@ int runCsv(const QString &path, int jobs)
         input.reportError();
         return ExitWriteFailed;
     }
-    return runner.refused() || here.refused() ? ExitRefused : ExitOk;
+    return runner.refused() ? ExitRefused : ExitOk;
 }
 
 // More threads than this would only wait for each other.

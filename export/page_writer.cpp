@@ -352,11 +352,12 @@ PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgres
     // letter, a data folder it cannot write), the file there is another person's: it is not copied.
     progress.stepText(QStringLiteral("Tvoří se bitmapový obrázek..."));
     const QString pictureName = QStringLiteral("zvdiagram.bmp");
-    enterDataFolder(); // as the program always has it; the copy names its file in full
-    if (!made.bitmapFile.isEmpty())
+    if (!made.bitmapFile.isEmpty()) {
         error = folder.write(pictureName, made.bitmapFile);
-    else if (made.written)
+    } else if (made.written) {
+        enterDataFolder(); // as the program always has it; the copy names its file in full
         error = folder.copy(pictureName, dataFolder() + QLatin1Char('/') + pictureName);
+    }
     if (!error.ok()) return failed(error);
     progress.progress(40);
 

@@ -95,6 +95,11 @@ void NameFinderWindow::initDialog()
     number->setAccessibleName(utf8("Číslo jména"));
     connect(number, &QComboBox::currentIndexChanged, this, &NameFinderWindow::refresh);
 
+    // A screen reader reads each field with the caption before it, as in the main window.
+    control<QLabel>(SurnameCaption)->setBuddy(surname);
+    control<QLabel>(MiddleCaption)->setBuddy(middle);
+    control<QLabel>(NumberCaption)->setBuddy(number);
+
     control<QRadioButton>(All)->setChecked(true);
     for (int id : {Female, Male, All, FillMissing})
         connect(control<QAbstractButton>(id), &QAbstractButton::toggled, this, &NameFinderWindow::refresh);

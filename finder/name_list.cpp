@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 namespace zv {
 namespace {
 
@@ -109,9 +111,12 @@ NameList readNameList(QByteArrayView data, const std::unordered_set<std::string>
     NameList list;
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     std::unordered_set<std::string> seen;
-    // About one name in ten bytes: the set then never grows while it is filled.
-    if (skipRepeats) seen.reserve(static_cast<std::size_t>(data.size() / 8) + 16);
-    list.names.reserve(static_cast<std::size_t>(data.size() / 8) + 16);
+    // About one name in ten bytes: a list of common size is then read without growing; a very long
+    // one grows as it is read, instead of taking memory for what it may hold.
+    const std::size_t expected =
+        std::min<std::size_t>(static_cast<std::size_t>(data.size()) / 8 + 16, 1 << 18);
+    if (skipRepeats) seen.reserve(expected);
+    list.names.reserve(expected);
     std::string name;
     std::string shown;
     std::int64_t lineNumber = 0;

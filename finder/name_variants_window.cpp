@@ -9,6 +9,7 @@
 #include "platform/qt_text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -123,6 +124,15 @@ void NameVariantsWindow::initDialog()
         connect(mainButton, &QAbstractButton::clicked, this, [this, r] { putRow(r); });
         showRow(r);
     }
+    // The access keys of "&Diagram" and "Do &hlavního okna" belong to the row being typed in: only its
+    // buttons carry them, so that Alt+D opens the diagram of the name under the caret.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        for (int r = 0; r < RowCount; ++r)
+            if (now && (now == nameEdit(r, NameField::First) || now == nameEdit(r, NameField::Middle) ||
+                        now == nameEdit(r, NameField::Surname)))
+                giveAccessKeys(r);
+    });
+    giveAccessKeys(0);
     // The first row is the main window's person, typed as the main window typed it.
     mWritingBack = true;
     nameEdit(0, NameField::First)->setText(toQString(mPerson.firstName));
@@ -136,6 +146,18 @@ void NameVariantsWindow::initDialog()
     for (int r = 0; r < RowCount; ++r)
         showRow(r);
     showDifferences();
+}
+
+void NameVariantsWindow::giveAccessKeys(int row)
+{
+    for (int r = 0; r < RowCount; ++r) {
+        const bool keys = r == row;
+        control<QAbstractButton>(rowControl(r, DiagramButtonOffset))
+            ->setText(keys ? utf8("&Diagram") : utf8("Diagram"));
+        control<QAbstractButton>(rowControl(r, MainWindowOffset))
+            ->setText(keys ? utf8("Do &hlavního okna") : utf8("Do hlavního okna"));
+    }
+    mKeysRow = row;
 }
 
 void NameVariantsWindow::nameTyped(int row, NameField field)

@@ -36,6 +36,8 @@ class NameVariantsWindow : public DescriptionDialog {
     SmallDiagram *diagram(int row) const;
     const PersonRecord &rowRecord(int row) const { return mRows[static_cast<std::size_t>(row)].record; }
     const DiagramStats &rowStats(int row) const { return mRows[static_cast<std::size_t>(row)].stats; }
+    // The row whose buttons carry the access keys: the row last typed in.
+    int accessKeysRow() const { return mKeysRow; }
     // The line under the rows (UTF-8 as shown).
     QString differencesText() const;
 
@@ -49,6 +51,7 @@ class NameVariantsWindow : public DescriptionDialog {
         DiagramStats stats;
     };
 
+    void giveAccessKeys(int row);
     void nameTyped(int row, NameField field);
     void showRow(int row);
     void showDifferences();
@@ -60,6 +63,7 @@ class NameVariantsWindow : public DescriptionDialog {
     std::array<Row, RowCount> mRows;
     std::array<SmallDiagram *, RowCount> mDiagrams{};
     bool mWritingBack = false;
+    int mKeysRow = 0;
 };
 
 } // namespace zv

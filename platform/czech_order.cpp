@@ -30,7 +30,7 @@ const UCollator *collator()
 
 struct Key {
     std::uint64_t prefix = 0; // the first eight bytes of the sort key, most significant first
-    std::uint32_t offset = 0; // the rest of the key in the arena
+    std::size_t offset = 0;   // the rest of the key in the arena
     std::uint32_t length = 0;
     std::uint32_t index = 0;
 };
@@ -77,7 +77,7 @@ void makeKeys(const std::vector<std::string_view> &texts, std::vector<Key> &keys
         for (std::size_t b = 0; b < 8; ++b)
             key.prefix = (key.prefix << 8) | (b < n ? buffer[b] : 0);
         if (n > 8) {
-            key.offset = static_cast<std::uint32_t>(arena.size());
+            key.offset = arena.size();
             key.length = static_cast<std::uint32_t>(n - 8);
             arena.append(reinterpret_cast<const char *>(buffer.data()) + 8, n - 8);
         }

@@ -234,7 +234,7 @@ QStringList allRows(zv::cli::CsvReader &reader)
 // A CSV file of generated people with every kind of row the reader meets: quoted fields, doubled
 // quotes, quoted line ends, unclosed quotes, stray quotes, wrong column counts, blank lines, the
 // three line ends, control characters and names too long.
-QByteArray generatedCsv(quint32 seed, int rows)
+QByteArray generatedCsv(quint32 seed, int rows, bool quoteAll = false)
 {
     PersonGenerator people(seed);
     QRandomGenerator random(seed);
@@ -248,7 +248,8 @@ QByteArray generatedCsv(quint32 seed, int rows)
             QByteArray field = QByteArray::fromStdString(*f);
             const bool mustQuote =
                 field.contains(',') || field.contains('"') || field.contains('\n') || field.contains('\r');
-            if (mustQuote || random.bounded(50) == 0) field = '"' + field.replace("\"", "\"\"") + '"';
+            if (mustQuote || quoteAll || random.bounded(50) == 0)
+                field = '"' + field.replace("\"", "\"\"") + '"';
             fields << field;
         }
         switch (random.bounded(400)) {
@@ -470,16 +471,19 @@ class TestCliNumbers : public QObject {
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("rows");
-        QTest::newRow("many rows") << quint32(7) << 20000;
-        QTest::newRow("many rows, no byte order mark") << quint32(8) << 12000;
-        QTest::newRow("few rows") << quint32(11) << 40;
-        QTest::newRow("one row") << quint32(12) << 1;
+        QTest::addColumn<bool>("quoteAll");
+        QTest::newRow("many rows") << quint32(7) << 20000 << false;
+        QTest::newRow("many rows, no byte order mark") << quint32(8) << 12000 << false;
+        QTest::newRow("every field quoted") << quint32(9) << 12000 << true;
+        QTest::newRow("few rows") << quint32(11) << 40 << false;
+        QTest::newRow("one row") << quint32(12) << 1 << false;
     }
     void everyJobCountGivesTheSameOutput()
     {
         QFETCH(quint32, seed);
         QFETCH(int, rows);
-        const QByteArray csv = generatedCsv(seed, rows);
+        QFETCH(bool, quoteAll);
+        const QByteArray csv = generatedCsv(seed, rows, quoteAll);
         QTemporaryFile file;
         QVERIFY(file.open());
         file.write(csv);

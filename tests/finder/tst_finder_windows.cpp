@@ -292,10 +292,21 @@ class TestFinderWindows : public QObject {
         QCOMPARE(middle->text(), QString("Abcdefghijklmnopqrst"));
         QCOMPARE(desktop.ownBoxes.size(), std::size_t(1));
 
-        // "&Diagram" on a row opens its full diagram, with the main window's date.
-        QTest::mouseClick(
-            variants->control<QPushButton>(variants_ids::rowControl(1, variants_ids::DiagramButtonOffset)),
-            Qt::LeftButton);
+        // Alt+D in row 2 opens its full diagram, with the main window's date: the access keys are the
+        // buttons' of the row being typed in.
+        variants->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(variants));
+        last->setFocus();
+        QCOMPARE(variants->accessKeysRow(), 1);
+        const auto buttonText = [&](int row) {
+            return variants
+                ->control<QPushButton>(variants_ids::rowControl(row, variants_ids::DiagramButtonOffset))
+                ->text();
+        };
+        QCOMPARE(buttonText(1), QString("&Diagram"));
+        QCOMPARE(buttonText(0), QString("Diagram"));
+        QTest::keyClick(last, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(w.opened<DiagramWindow>());
         DiagramWindow *diagram = w.opened<DiagramWindow>();
         QVERIFY(diagram);
         QCOMPARE(QString::fromStdString(cp1250::toUtf8(diagram->fullName())),
