@@ -23,6 +23,7 @@ OffscreenDiagram::OffscreenDiagram() : mRenderer(clientSize())
         mRenderer.drawBackground(dc);
     }
     mSurface = mBackground.copy();
+    mRenderer.setRingTarget(&mSurface);
 }
 
 QSize OffscreenDiagram::clientSize()

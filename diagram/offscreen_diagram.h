@@ -25,6 +25,9 @@ struct FileResult;
 class OffscreenDiagram {
   public:
     OffscreenDiagram();
+    // The renderer colours rings straight into this object's own picture.
+    OffscreenDiagram(const OffscreenDiagram &) = delete;
+    OffscreenDiagram &operator=(const OffscreenDiagram &) = delete;
 
     // The client size of a diagram window, for which the picture is drawn.
     static QSize clientSize();
