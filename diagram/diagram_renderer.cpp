@@ -187,27 +187,32 @@ const std::vector<DiagramRenderer::Span> &DiagramRenderer::ringPixels(const QRec
 {
     const std::array<int, 5> key{box.x(), box.y(), box.width(), box.height(), penWidth};
     if (auto found = mRingPixels.find(key); found != mRingPixels.end()) return found->second;
-    // The ring drawn once on its own, in white on black.
-    QImage scratch(mRingTarget->size(), QImage::Format_RGB32);
-    scratch.fill(Qt::black);
+    // The ring drawn once on its own, in white on black, where it lies in the picture; only the area
+    // it can reach is read and cleared again.
+    if (mRingScratch.size() != mRingTarget->size()) {
+        mRingScratch = QImage(mRingTarget->size(), QImage::Format_RGB32);
+        mRingScratch.fill(Qt::black);
+    }
     {
-        DeviceContext dc(&scratch);
+        DeviceContext dc(&mRingScratch);
         dc.selectBrush(Brush::hollowBrush());
         dc.selectPen(Pen::solid(penWidth, Qt::white));
         dc.ellipse(box);
     }
+    const QRect reach =
+        box.adjusted(-penWidth - 2, -penWidth - 2, penWidth + 2, penWidth + 2) & mRingScratch.rect();
     std::vector<Span> spans;
     const QRgb black = QColor(Qt::black).rgb();
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width();) {
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(mRingScratch.scanLine(y));
+        for (int x = reach.left(); x <= reach.right();) {
             if (line[x] == black) {
                 ++x;
                 continue;
             }
             const int left = x;
-            while (x < scratch.width() && line[x] != black)
-                ++x;
+            while (x <= reach.right() && line[x] != black)
+                line[x++] = black;
             spans.push_back({y, left, x});
         }
     }

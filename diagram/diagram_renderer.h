@@ -86,6 +86,7 @@ class DiagramRenderer {
     std::array<QRect, 10> mCellRect{};
     std::array<QRect, 10> mOuterRingRect{};
     QImage *mRingTarget = nullptr;
+    QImage mRingScratch; // black where no ring is being measured
     std::map<std::array<int, 5>, std::vector<Span>> mRingPixels;
 };
 

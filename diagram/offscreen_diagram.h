@@ -50,6 +50,7 @@ class OffscreenDiagram {
     QImage mSurface;
     QByteArray mFile; // the last file of mFileBits bits per pixel
     int mFileBits = 0;
+    int mDrawn = 0; // pictures drawn so far
 };
 
 // The message of a diagram drawn for a display of 8 bits per pixel or fewer, in a box over the owner.
