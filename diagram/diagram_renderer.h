@@ -6,7 +6,7 @@
 //
 // The geometry is in pixels of the figure: the cell size is a third of the client height, the grid
 // fills the left square and the side panel the rest. A renderer keeps the geometry of its size; the
-// outer rings are those of the last drawDiagram().
+// outer rings are those of the last drawDiagram() or drawCounts().
 //     DiagramRenderer renderer(QSize(531, 405));
 //     DeviceContext dc(&image);
 //     renderer.drawDiagram(dc, stats, DiagramMode::Full);
@@ -47,7 +47,8 @@ class DiagramRenderer {
     // A picture that drawCounts() draws on through its context, one pixel per pixel (RGB32), with no
     // origin moved and no clip: the rings' pixels are then coloured in it directly. The pixels of each
     // ring are found once, by drawing that ring, and kept; a ring of a solid pen always covers the
-    // same pixels, so the picture stays the same to the byte.
+    // same pixels, so the picture stays the same to the byte. Without one (nullptr, or another
+    // device) the rings are drawn as outlines on the context.
     void setRingTarget(QImage *image) { mRingTarget = image; }
 
     QSize clientSize() const { return mClient; }
