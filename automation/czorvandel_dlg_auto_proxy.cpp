@@ -101,8 +101,12 @@ void AutomationFactory::setMainWindow(CZorvandelDlg *dialog)
 bool AutomationFactory::registerRunning()
 {
     if (!mBus.isConnected()) return false;
+    // The objects are the factory's children, named by their number: the bus finds them below the
+    // factory's path by their names, so that none of them needs an entry of its own in the bus's
+    // table of objects, which would be searched and shifted at every release.
     if (!mBus.registerObject(QString::fromLatin1(automation::FactoryPath), this,
-                             QDBusConnection::ExportScriptableSlots))
+                             QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportAdaptors |
+                                 QDBusConnection::ExportChildObjects))
         return false;
     if (!mBus.registerService(QString::fromLatin1(automation::Service))) {
         mBus.unregisterObject(QString::fromLatin1(automation::FactoryPath));
@@ -127,8 +131,8 @@ QString AutomationFactory::createFor(const QString &client, bool *limitReached)
     }
     const QString path =
         QStringLiteral("%1/%2").arg(QLatin1String(automation::FactoryPath)).arg(mNextObject++);
-    auto object = std::make_unique<CZorvandelDlgAutoProxy>(mDialog);
-    if (!mBus.registerObject(path, object.get(), QDBusConnection::ExportAdaptors)) return {};
+    auto object = std::make_unique<CZorvandelDlgAutoProxy>(mDialog, this);
+    object->setObjectName(QString::number(mNextObject - 1));
     std::set<QString> &paths = mByClient[client];
     if (paths.empty() && !client.isEmpty()) mClients->addWatchedService(client);
     paths.insert(path);
@@ -176,11 +180,7 @@ void AutomationFactory::release(std::map<QString, Held>::iterator held)
 {
     const QString client = held->second.client;
     const QString path = held->first;
-    mBus.unregisterObject(path);
     std::unique_ptr<CZorvandelDlgAutoProxy> object = std::move(held->second.object);
-    // Off the bus already: the bus's own watch of the object's end would wait on the bus's thread and
-    // search every object it knows, once for each one released.
-    QObject::disconnect(object.get(), &QObject::destroyed, nullptr, nullptr);
     mObjects.erase(held);
     object.reset(); // unlinks the window if it was this one's
     // The window stays held while another object exists.

@@ -32,6 +32,7 @@ void BM_CreateTenThousand(benchmark::State &state)
 {
     for (auto _ : state) {
         zv::AutomationFactory factory(QDBusConnection::sessionBus());
+        factory.registerRunning();
         fill(factory);
         state.PauseTiming();
         for (int c = 0; c < Clients; ++c)
@@ -46,6 +47,7 @@ void BM_ReleaseTenThousand(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         zv::AutomationFactory factory(QDBusConnection::sessionBus());
+        factory.registerRunning();
         fill(factory);
         state.ResumeTiming();
         for (int c = 0; c < Clients; ++c)

@@ -1,8 +1,9 @@
 // Opening a diagram window until its "zvdiagram.bmp" is written, beside the bare work of the same size:
 // an empty 531 x 405 picture drawn and written with Qt's own BMP writer. Also the paint alone, the
-// hover panel and the bitmap's capture and file.
+// hover panel, the bitmap's capture and file, and a batch's picture drawn without a window.
 #include "diagram/diagram_window.h"
 #include "diagram/dib_image.h"
+#include "diagram/offscreen_diagram.h"
 #include "platform/qt_text.h"
 #include "platform/seam.h"
 
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
+
+#include <array>
 
 #include <benchmark/benchmark.h>
 
@@ -100,6 +103,22 @@ static void captureAndWrite(benchmark::State &state)
         benchmark::DoNotOptimize(captureDiagramBitmap(client, 24).writeBmpFile(path));
 }
 BENCHMARK(captureAndWrite)->Unit(benchmark::kMillisecond);
+
+// One person of a batch export: the diagram drawn in the reused off-screen picture and its file's bytes,
+// people taking turns so that each picture differs from the last.
+static void offscreenPictureOfABatch(benchmark::State &state)
+{
+    const std::array<DiagramStats, 3> people = {
+        countDiagramLetters(janNovak()),
+        countDiagramLetters(fromQString(QString::fromUtf8("Marie Terezie Nováková"))),
+        countDiagramLetters(fromQString(QString::fromUtf8("Ondřej Přemysl Žďárský")))};
+    OffscreenDiagram diagram;
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            diagram.fileBytes(people[i++ % people.size()], DiagramMode::Full, 24).size());
+}
+BENCHMARK(offscreenPictureOfABatch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -70,10 +70,12 @@ const char *genderText(NameGender gender)
     return nullptr;
 }
 
-void writeRow(JsonLineWriter &json, const NameCandidate &candidate, const FinderRow &row)
+void writeRow(JsonLineWriter &json, const NameCandidate &candidate, const FinderRow &row, std::string &utf8)
 {
     json.beginObject();
-    json.field("firstName", cp1250::toUtf8(candidate.firstName));
+    utf8.clear();
+    cp1250::appendUtf8(utf8, candidate.firstName);
+    json.field("firstName", utf8);
     json.key("nameDay");
     if (candidate.day > 0)
         json.value(nameDayText(candidate.day, candidate.month, true));
@@ -174,13 +176,19 @@ int runFind(const QStringList &arguments)
     const FinderRows rows = findRows(*candidates, query);
     StdoutBuffer out;
     JsonLineWriter json;
+    std::string utf8;
     const std::string *previous = nullptr;
-    for (const FinderRows::Row &row : rows.rows) {
+    // The rows are in alphabetical order, the candidates in the file's: each candidate is fetched from
+    // memory a few rows before it is written, so that the wait for it is not paid row by row.
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        if (i + Ahead < rows.rows.size()) __builtin_prefetch(&(*candidates)[rows.rows[i + Ahead].candidate]);
+        const FinderRows::Row &row = rows.rows[i];
         const NameCandidate &candidate = (*candidates)[row.candidate];
         // A repeated name sorts right after its first line (equal names keep the order of their lines).
         if (previous && *previous == candidate.firstName) continue;
         previous = &candidate.firstName;
-        writeRow(json, candidate, row.row);
+        writeRow(json, candidate, row.row, utf8);
         if (json.buffer().size() >= StdoutBuffer::Capacity / 2) {
             out.append(json.buffer());
             json.clear();

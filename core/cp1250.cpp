@@ -204,9 +204,14 @@ std::string toUtf8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
+    appendUtf8(out, text);
+    return out;
+}
+
+void appendUtf8(std::string &out, std::string_view text)
+{
     for (char c : text)
         appendUtf8(out, toCodePoint(static_cast<unsigned char>(c)));
-    return out;
 }
 
 } // namespace zv::cp1250

@@ -21,5 +21,7 @@ std::string fromUtf8(std::string_view utf8);
 // when every character came through as itself: well formed and in the code page, none became '?'.
 bool fromUtf8(std::string_view utf8, std::string &out);
 std::string toUtf8(std::string_view text);
+// The same appended to out, for a writer that reuses one buffer.
+void appendUtf8(std::string &out, std::string_view text);
 
 } // namespace zv::cp1250

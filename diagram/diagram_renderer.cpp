@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <limits>
 
 namespace zv {
@@ -143,7 +144,7 @@ void DiagramRenderer::drawCounts(DeviceContext &dc, const DiagramStats &stats, D
             if (count <= 0) continue;
             auto ring = [&](int shrink) {
                 const QRect r = shrunk(cellRect(n), shrink);
-                dc.ellipse(r);
+                drawRing(dc, r, dc.pen().width, dc.pen().colour);
                 mOuterRingRect[std::size_t(n)] = shrunk(r, -4);
             };
             if (count <= 9) {
@@ -166,6 +167,56 @@ void DiagramRenderer::drawCounts(DeviceContext &dc, const DiagramStats &stats, D
     dc.setBackgroundMode(BackgroundMode::Transparent);
     for (const DiagramLink &link : DiagramLinkTable)
         if (linkVisible(stats, mode, link)) drawLink(dc, stats, link);
+}
+
+void DiagramRenderer::drawRing(DeviceContext &dc, const QRect &box, int penWidth, QColor colour)
+{
+    if (!mRingTarget || dc.device() != mRingTarget) {
+        dc.ellipse(box);
+        return;
+    }
+    const QRgb value = colour.rgb();
+    const int width = mRingTarget->width();
+    for (const Span &span : ringPixels(box, penWidth)) {
+        auto *line = reinterpret_cast<QRgb *>(mRingTarget->scanLine(span.y));
+        std::fill(line + std::max(0, span.left), line + std::min(width, span.right), value);
+    }
+}
+
+const std::vector<DiagramRenderer::Span> &DiagramRenderer::ringPixels(const QRect &box, int penWidth)
+{
+    const std::array<int, 5> key{box.x(), box.y(), box.width(), box.height(), penWidth};
+    if (auto found = mRingPixels.find(key); found != mRingPixels.end()) return found->second;
+    // The ring drawn once on its own, in white on black, where it lies in the picture; only the area
+    // it can reach is read and cleared again.
+    if (mRingScratch.size() != mRingTarget->size()) {
+        mRingScratch = QImage(mRingTarget->size(), QImage::Format_RGB32);
+        mRingScratch.fill(Qt::black);
+    }
+    {
+        DeviceContext dc(&mRingScratch);
+        dc.selectBrush(Brush::hollowBrush());
+        dc.selectPen(Pen::solid(penWidth, Qt::white));
+        dc.ellipse(box);
+    }
+    const QRect reach =
+        box.adjusted(-penWidth - 2, -penWidth - 2, penWidth + 2, penWidth + 2) & mRingScratch.rect();
+    std::vector<Span> spans;
+    const QRgb black = QColor(Qt::black).rgb();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(mRingScratch.scanLine(y));
+        for (int x = reach.left(); x <= reach.right();) {
+            if (line[x] == black) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x <= reach.right() && line[x] != black)
+                line[x++] = black;
+            spans.push_back({y, left, x});
+        }
+    }
+    return mRingPixels.emplace(key, std::move(spans)).first->second;
 }
 
 void DiagramRenderer::drawLabels(DeviceContext &dc)

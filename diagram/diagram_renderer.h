@@ -6,7 +6,7 @@
 //
 // The geometry is in pixels of the figure: the cell size is a third of the client height, the grid
 // fills the left square and the side panel the rest. A renderer keeps the geometry of its size; the
-// outer rings are those of the last drawDiagram().
+// outer rings are those of the last drawDiagram() or drawCounts().
 //     DiagramRenderer renderer(QSize(531, 405));
 //     DeviceContext dc(&image);
 //     renderer.drawDiagram(dc, stats, DiagramMode::Full);
@@ -14,11 +14,14 @@
 #include "diagram/model/diagram_tables.h"
 
 #include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
 #include <array>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace zv {
 
@@ -41,6 +44,13 @@ class DiagramRenderer {
     void setLowColour(bool lowColour) { mLowColour = lowColour; }
     bool lowColour() const { return mLowColour; }
 
+    // A picture that drawCounts() draws on through its context, one pixel per pixel (RGB32), with no
+    // origin moved and no clip: the rings' pixels are then coloured in it directly. The pixels of each
+    // ring are found once, by drawing that ring, and kept; a ring of a solid pen always covers the
+    // same pixels, so the picture stays the same to the byte. Without one (nullptr, or another
+    // device) the rings are drawn as outlines on the context.
+    void setRingTarget(QImage *image) { mRingTarget = image; }
+
     QSize clientSize() const { return mClient; }
     int cellSize() const { return mCellSize; }
     // The cell of n (1..9) in the grid.
@@ -60,6 +70,11 @@ class DiagramRenderer {
     void drawPanel(DeviceContext &dc, const DiagramStats &stats, int number);
 
   private:
+    struct Span {
+        int y, left, right; // pixels left..right - 1 of row y
+    };
+    void drawRing(DeviceContext &dc, const QRect &box, int penWidth, QColor colour);
+    const std::vector<Span> &ringPixels(const QRect &box, int penWidth);
     void drawLabels(DeviceContext &dc);
     void drawLink(DeviceContext &dc, const DiagramStats &stats, const DiagramLink &link);
     QColor colour(QColor plain) const;
@@ -71,6 +86,9 @@ class DiagramRenderer {
     int mCellSize = 0;
     std::array<QRect, 10> mCellRect{};
     std::array<QRect, 10> mOuterRingRect{};
+    QImage *mRingTarget = nullptr;
+    QImage mRingScratch; // black where no ring is being measured
+    std::map<std::array<int, 5>, std::vector<Span>> mRingPixels;
 };
 
 } // namespace zv

@@ -73,8 +73,8 @@ class DiagramWindow : public TemplateDialog {
     // The bitmap of the first paint: not yet written, written, or its file could not be written.
     enum class BitmapState { NotWritten, Written, Failed };
     BitmapState bitmapState() const { return mBitmapState; }
-    // Where the first paint writes its bitmap: "zvdiagram.bmp" in the data folder unless set here
-    // (zorvandel-cli writes the same picture to the file it is given).
+    // Where the first paint writes its bitmap: "zvdiagram.bmp" in the data folder unless set here.
+    // (The pictures written without a window come from OffscreenDiagram, drawn alike.)
     void setBitmapPath(const QString &path) { mBitmapPath = path; }
     // Why the first paint's file could not be written, when bitmapState() is Failed.
     const FileResult &bitmapResult() const { return mBitmapResult; }

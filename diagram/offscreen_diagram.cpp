@@ -34,6 +34,9 @@ void OffscreenDiagram::drawCounts(const DiagramStats &stats, DiagramMode mode)
 {
     // The kept background under this name's rings and links, in the same picture as the last name's.
     std::memcpy(mSurface.bits(), mBackground.constBits(), std::size_t(mBackground.sizeInBytes()));
+    // The rings' pixels are kept from the second name on: for one picture, finding them would cost
+    // more than drawing the rings.
+    mRenderer.setRingTarget(mDrawn++ > 0 ? &mSurface : nullptr);
     DeviceContext dc(&mSurface);
     mRenderer.drawCounts(dc, stats, mode);
 }

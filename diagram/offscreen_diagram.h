@@ -25,6 +25,9 @@ struct FileResult;
 class OffscreenDiagram {
   public:
     OffscreenDiagram();
+    // The renderer colours rings straight into this object's own picture.
+    OffscreenDiagram(const OffscreenDiagram &) = delete;
+    OffscreenDiagram &operator=(const OffscreenDiagram &) = delete;
 
     // The client size of a diagram window, for which the picture is drawn.
     static QSize clientSize();
@@ -47,6 +50,7 @@ class OffscreenDiagram {
     QImage mSurface;
     QByteArray mFile; // the last file of mFileBits bits per pixel
     int mFileBits = 0;
+    int mDrawn = 0; // pictures drawn so far
 };
 
 // The message of a diagram drawn for a display of 8 bits per pixel or fewer, in a box over the owner.

@@ -13,17 +13,20 @@ namespace zv {
 
 namespace {
 
-// Shows each step at once: the window handles no other messages while it works.
+// Shows each step at once. Between the steps the window paints what the server asks of it (the
+// temporary diagram window, centred over it, uncovers it again), and handles nothing else.
 class DialogProgress : public PageProgress {
   public:
     DialogProgress(QLabel *label, QProgressBar *bar) : mLabel(label), mBar(bar) {}
     void stepText(const QString &text) override
     {
+        paintExposedWindows();
         mLabel->setText(text);
         mLabel->repaint();
     }
     void progress(int value) override
     {
+        paintExposedWindows();
         mBar->setValue(value);
         mBar->repaint();
     }

@@ -7,9 +7,6 @@
 #include "platform/seam.h"
 #include "platform/window_exposure.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>

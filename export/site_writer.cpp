@@ -6,8 +6,6 @@
 #include "platform/czech_order.h"
 #include "platform/data_folder.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>

@@ -6,6 +6,8 @@
 #include "diagram/diagram_window.h"
 #include "finder/name_list.h"
 #include "finder/name_rows.h"
+#include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "platform/qt_text.h"
 #include "res/finder_templates.h"
 
@@ -13,7 +15,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -222,12 +223,12 @@ bool NameFinderWindow::loadNames(const QString &path)
 
 void NameFinderWindow::loadNamesCommand()
 {
-    const QString path = QFileDialog::getOpenFileName(this, utf8("Načíst jména ze souboru"), QDir::homePath(),
-                                                      utf8("Textové soubory (*.txt);;Všechny soubory (*)"));
+    const QString path = openFileName(this, utf8("Načíst jména ze souboru"));
     if (path.isEmpty()) return;
+    // A file problem is told in the standard message box, as every other of the program.
     if (!loadNames(path))
-        MessageBoxDialog::run(cp1250::fromUtf8("Soubor ") + fromQString(path) +
-                              cp1250::fromUtf8(" nelze přečíst."));
+        messageBox(this, utf8("Soubor ") + QDir::toNativeSeparators(path) + utf8(" nelze přečíst."),
+                   QString(), mb::Ok | mb::IconExclamation);
 }
 
 } // namespace zv

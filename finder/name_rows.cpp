@@ -27,8 +27,13 @@ FinderRows findRows(const std::vector<NameCandidate> &candidates, const FinderQu
         names.push_back(candidates[r.candidate].firstName);
     FinderRows sorted;
     sorted.rows.reserve(found.rows.size());
-    for (std::size_t i : czechOrder(names))
-        sorted.rows.push_back(std::move(found.rows[i]));
+    // Gathered in the new order, each row fetched a few rows ahead (see zorvandel-cli find).
+    const std::vector<std::size_t> order = czechOrder(names);
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + Ahead < order.size()) __builtin_prefetch(&found.rows[order[k + Ahead]]);
+        sorted.rows.push_back(std::move(found.rows[order[k]]));
+    }
     return sorted;
 }
 

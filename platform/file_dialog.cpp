@@ -40,4 +40,24 @@ QString saveFileName(QWidget *parent, const QString &proposedName)
     return chosen.isEmpty() ? QString() : chosen.front();
 }
 
+QString openFileName(QWidget *parent, const QString &title)
+{
+    if (seam().openFileName) return seam().openFileName(parent, title);
+    useCzechQtTexts();
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setWindowTitle(title);
+    dialog.setNameFilters({QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")});
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Oblast hledání:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Soubory typu:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Otevřít"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
+    dialog.setDirectory(QDir::home());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.front();
+}
+
 } // namespace zv

@@ -1,6 +1,6 @@
 #pragma once
 // The places where the program meets the desktop and the clock: the shell, the warning sound, the
-// print dialog and the printer's page end, the two kinds of message box, the save dialog, the quit
+// print dialog and the printer's page end, the two kinds of message box, the save and open dialogs, the quit
 // message, the export's pauses and the display's depth. A test (or the command-line program, which has
 // no desktop) answers them instead, for as long as its ScopedSeam lives:
 //
@@ -36,6 +36,8 @@ struct Seam {
     std::function<int(const std::string &caption, const std::string &text)> ownMessageBox;
     // The save dialog: the chosen path, empty for cancelled.
     std::function<QString(QWidget *parent, const QString &proposedName)> saveFileName;
+    // The open dialog: the chosen path, empty for cancelled.
+    std::function<QString(QWidget *parent, const QString &title)> openFileName;
     std::function<void(int exitCode)> quit;
     // The pauses between an export's steps.
     std::function<void(int milliseconds)> exportPause;

@@ -32,6 +32,11 @@ bool waitUntilExposed(QWidget *widget, int timeoutMs)
     return handle->isExposed();
 }
 
+void paintExposedWindows()
+{
+    QCoreApplication::processEvents(Showing);
+}
+
 void pauseShowingWindows(int milliseconds)
 {
     QEventLoop loop;

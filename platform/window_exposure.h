@@ -10,6 +10,10 @@ namespace zv {
 // timeoutMs. No input reaches the program meanwhile. False when the window was never exposed.
 bool waitUntilExposed(QWidget *widget, int timeoutMs = 3000);
 
+// Paints what the server asks to be painted now (a window exposed again when one over it went away),
+// without input or other clients.
+void paintExposedWindows();
+
 // Waits for milliseconds while the windows are exposed and painted as the server asks. Neither input
 // nor other clients (sockets) are handled meanwhile; timers fire as they fall due (the clock goes on).
 void pauseShowingWindows(int milliseconds);

@@ -22,6 +22,7 @@ class TestAutomationClients : public QObject {
     void manyClients()
     {
         AutomationFactory factory(QDBusConnection::sessionBus());
+        QVERIFY(factory.registerRunning());
         QSignalSpy last(&factory, &AutomationFactory::lastReleased);
         // 157 clients of 64 objects: 10,048 objects on the bus.
         constexpr int Clients = 157;
@@ -35,8 +36,13 @@ class TestAutomationClients : public QObject {
         }
         QCOMPARE(factory.objectCount(), Clients * 64);
 
+        QCOMPARE(factory.findChildren<CZorvandelDlgAutoProxy *>().size(), Clients * 64);
+        QVERIFY(factory.findChild<CZorvandelDlgAutoProxy *>(QStringLiteral("10048")));
+
         factory.clientLeft(QStringLiteral(":1.1005"));
         QCOMPARE(factory.objectsOf(QStringLiteral(":1.1005")), 0);
+        QCOMPARE(factory.findChildren<CZorvandelDlgAutoProxy *>().size(), (Clients - 1) * 64);
+        QVERIFY(!factory.findChild<CZorvandelDlgAutoProxy *>(QStringLiteral("321")));
         QCOMPARE(factory.objectCount(), (Clients - 1) * 64);
         QCOMPARE(factory.objectsOf(QStringLiteral(":1.1004")), 64);
         QCOMPARE(factory.objectsOf(QStringLiteral(":1.1006")), 64);
@@ -53,9 +59,8 @@ class TestAutomationClients : public QObject {
             factory.clientLeft(QStringLiteral(":1.%1").arg(1000 + c));
         QCOMPARE(factory.objectCount(), 0);
         QCOMPARE(last.count(), 1);
-        // Every path is gone from the bus: a new object can take any of them again.
-        QVERIFY(QDBusConnection::sessionBus().objectRegisteredAt(
-                    QStringLiteral("/Zorvandel/Application/1")) == nullptr);
+        // The objects the bus found below the factory are gone with them.
+        QVERIFY(factory.findChildren<CZorvandelDlgAutoProxy *>().isEmpty());
     }
 };
 

@@ -54,7 +54,7 @@ class TestCliCommands : public QObject {
     void helpNamesItsCommand_data()
     {
         QTest::addColumn<QString>("command");
-        for (const char *command : {"numbers", "texts", "diagram", "page", "site", "print"})
+        for (const char *command : {"numbers", "texts", "diagram", "page", "site", "print", "find"})
             QTest::newRow(command) << command;
     }
     void helpNamesItsCommand()
@@ -97,7 +97,7 @@ class TestCliCommands : public QObject {
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("program") << QStringList{"--help"};
-        for (const char *command : {"numbers", "texts", "diagram", "page", "site", "print"})
+        for (const char *command : {"numbers", "texts", "diagram", "page", "site", "print", "find"})
             QTest::newRow(command) << QStringList{command, "--help"};
     }
     void helpIsCzech()

@@ -6,9 +6,11 @@
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <csignal>
 
@@ -320,6 +322,57 @@ class TestCliWriteFailures : public QObject {
         QVERIFY2(run.status != -1, "the command waits for ever");
         QCOMPARE(run.status, 2);
         QVERIFY(faults::everythingBelow(chosen.path()).isEmpty());
+    }
+
+    void killedSiteRewrite()
+    {
+        // "site" itself, pictures and all, killed at six moments of rewriting 300 people (the writer's
+        // own test kills 2,000 at twenty): index.htm and every page and picture stay whole, old or new.
+        const bool shm = QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable();
+        QTemporaryDir dir((shm ? QStringLiteral("/dev/shm") : QDir::tempPath()) + "/zv-cli-kill-XXXXXX");
+        QVERIFY(dir.isValid());
+        const auto csv = [&](int shift) {
+            const QString path = dir.filePath(QString("people-%1.csv").arg(shift));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly)) return QString();
+            for (int i = 0; i < 300; ++i)
+                file.write(QString("Jan,,Novák%1%2,%3,11,1970\n")
+                               .arg(QChar('a' + i % 26))
+                               .arg(QChar('a' + i / 26))
+                               .arg((i + shift) % 28 + 1)
+                               .toUtf8());
+            return path;
+        };
+        const QString earlier = csv(0), later = csv(7);
+        QCOMPARE(cli({"site", "--folder", dir.filePath("a"), "--csv", earlier}).status, 0);
+        QCOMPARE(cli({"site", "--folder", dir.filePath("b"), "--csv", later}).status, 0);
+        const auto a = contents(dir.filePath("a/Zorvandel WWW"));
+        const auto b = contents(dir.filePath("b/Zorvandel WWW"));
+        QCOMPARE(a.size(), 1 + 2 + 300 * 3); // index, two pictures, a folder, page and picture each
+        QVERIFY(a.value("index.htm") != b.value("index.htm"));
+
+        const QString site = dir.filePath("site");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(cli({"site", "--folder", site, "--csv", earlier}).status, 0);
+        const qint64 rewrite = clock.elapsed();
+        for (int moment = 0; moment < 6; ++moment) {
+            QProcess process;
+            process.start(qEnvironmentVariable("ZV_CLI"),
+                          {"site", "--folder", site, "--csv", moment % 2 == 0 ? later : earlier});
+            QVERIFY(process.waitForStarted());
+            QThread::msleep(static_cast<unsigned long>(rewrite * (2 * moment + 1) / 12));
+            process.kill();
+            QVERIFY(process.waitForFinished());
+            QMap<QString, QByteArray> now;
+            const auto all = contents(site + "/Zorvandel WWW");
+            for (auto it = all.cbegin(); it != all.cend(); ++it)
+                if (!QFileInfo(it.key()).fileName().startsWith('.')) now.insert(it.key(), it.value());
+            QCOMPARE(now.keys(), a.keys());
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                QVERIFY2(it.value() == a.value(it.key()) || it.value() == b.value(it.key()),
+                         qPrintable(QString("moment %1: %2").arg(moment).arg(it.key())));
+        }
     }
 
     void heightBound()

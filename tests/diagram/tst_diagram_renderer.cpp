@@ -218,6 +218,13 @@ class TestDiagramRenderer : public QObject {
                                  << "Petr  Dvořák" << DiagramMode::Full << 16;
         QTest::newRow("32 bits") << "Petr  Dvořák"
                                  << "Jjjjjjjjjjjjjjj  Sssssssss" << DiagramMode::Full << 32;
+        // Rings of the tens and units that reach beyond their cells, coloured where the last name had
+        // other rings.
+        QTest::newRow("rings beyond the cells")
+            << "Marie Terezie Nováková"
+            << QString(20, QLatin1Char('a')) + " " + QString(20, QLatin1Char('a')) + " " +
+                   QString(19, QLatin1Char('a')) + "b"
+            << DiagramMode::Full << 24;
         QTest::newRow("8 bits: the placeholder") << "Petr  Dvořák"
                                                  << "Jan  Novák" << DiagramMode::Full << 8;
     }

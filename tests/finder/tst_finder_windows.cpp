@@ -202,7 +202,14 @@ class TestFinderWindows : public QObject {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("Kevin\nPetr\nAbcdefghijklmnopqrstu\n\xC3\x91uno\n");
         file.close();
-        QVERIFY(finder->loadNames(file.fileName()));
+        // "Načíst jména ze souboru...", the file chosen in the open dialog.
+        QString asked;
+        desktop.seam.openFileName = [&](QWidget *, const QString &title) {
+            asked = title;
+            return file.fileName();
+        };
+        QTest::mouseClick(finder->control<QPushButton>(finder_ids::LoadNames), Qt::LeftButton);
+        QCOMPARE(asked, QString::fromUtf8("Načíst jména ze souboru"));
         // Kevin: 2+5+4+9+5 = 25, with Novák's 18 -> 7; of his letters only the 9 is new. Petr is
         // the calendar's already.
         QVERIFY(windowRows(finder).contains("Kevin|7|9"));
@@ -211,6 +218,17 @@ class TestFinderWindows : public QObject {
             finder->control<QLabel>(finder_ids::Refused)->text(),
             QString::fromUtf8("Vynecháno ze souboru: 2 (delší než 20 znaků nebo se znakem, který pole Jméno "
                               "nepřijme)"));
+
+        // A file that cannot be read is named in the standard message box; the list stays.
+        const int rowsBefore = finder->list()->topLevelItemCount();
+        desktop.seam.openFileName = [&](QWidget *, const QString &) { return dir.filePath("missing.txt"); };
+        QTest::mouseClick(finder->control<QPushButton>(finder_ids::LoadNames), Qt::LeftButton);
+        QCOMPARE(desktop.boxes.size(), std::size_t(1));
+        QCOMPARE(desktop.boxes[0].text,
+                 QString::fromUtf8("Soubor %1 nelze přečíst.").arg(dir.filePath("missing.txt")));
+        QCOMPARE(desktop.boxes[0].caption, QString("Zorvandel"));
+        QCOMPARE(finder->list()->topLevelItemCount(), rowsBefore);
+        QVERIFY(desktop.ownBoxes.empty());
 
         // The 21st letter of the surname is refused with the main window's message.
         surname->clear();
