@@ -4,7 +4,8 @@ median and the best wall time and the median processor time (user + system of th
 first's ratios to the second. Taking the two in turn keeps the ratio fair when the machine's speed
 drifts during the runs.
 
-    pictures.py RUNS LABEL REFERENCE_LABEL -- COMMAND ... -- REFERENCE ...
+    pictures.py RUNS LABEL REFERENCE_LABEL TARGET -- COMMAND ... -- REFERENCE ...
+TARGET is the most the ratio may be ("-" for a figure without one).
 A word "{i}" in a command is replaced by the run's number, so that each run can write a file of its own.
 """
 import os
@@ -28,7 +29,8 @@ def run_once(command, i):
 def main():
     runs = int(sys.argv[1])
     labels = sys.argv[2:4]
-    rest = sys.argv[5:]
+    target = sys.argv[4]
+    rest = sys.argv[6:]
     split = rest.index("--")
     commands = [rest[:split], rest[split + 1:]]
     results = [[], []]
@@ -42,7 +44,8 @@ def main():
     for label, (median, best, cpu) in zip(labels, figures):
         print("  %-*s  %6.1f ms %6.1f ms  %6.1f ms" % (width, label, median, best, cpu))
     (m, b, c), (rm, rb, rc) = figures
-    print("  %-*s  %6.2f    %6.2f     %6.2f      (target: at most 1.2)" % (width, "ratio", m / rm, b / rb, c / rc))
+    note = "" if target == "-" else "      (target: at most %s)" % target
+    print("  %-*s  %6.2f    %6.2f     %6.2f%s" % (width, "ratio", m / rm, b / rb, c / rc, note))
 
 
 if __name__ == "__main__":

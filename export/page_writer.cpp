@@ -7,7 +7,6 @@
 #include "platform/seam.h"
 #include "platform/window_exposure.h"
 
-
 #include <fcntl.h>
 #include <sys/stat.h>
 

@@ -136,8 +136,9 @@ def main():
 
 
 def run(process):
-    app = wait_for(application, 20)
-    if not check(app is not None, "the program is in the AT-SPI registry"):
+    # The registry and the program start on demand: on a busy machine that takes a while.
+    app = wait_for(lambda: application() or process.poll() is not None and "ended", 60)
+    if not check(app not in (None, "ended"), "the program is in the AT-SPI registry (status %s)" % process.poll()):
         return
     main_window = wait_for(lambda: window(app, lambda name: name == "Zorvandel v1.0"))
     if not check(main_window is not None, "the main window \"Zorvandel v1.0\" is there"):

@@ -5,6 +5,7 @@
 #include "app/czorvandel_dlg.h"
 #include "controls/accessibility.h"
 #include "controls/text_progress_ctrl.h"
+#include "diagram/diagram_window.h"
 #include "res/app_templates.h"
 
 #include <QAccessible>
@@ -268,6 +269,62 @@ class TestAccessibility : public QObject {
         });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
         QTRY_COMPARE(opened, QString::fromUtf8("Nastavení programu"));
+    }
+
+    // A diagram window's figure as a screen reader finds it below the window: nine numbers with their
+    // counts and keywords, and the links this kind of diagram draws, named as their arrows point.
+    // J a n N o v á k: three letters of 1, one each of 2, 4 and 6, two of 5.
+    void diagramWindowNumbersAndLinks_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("links"); // "name: colour"
+        QTest::newRow("full") << int(DiagramMode::Full)
+                              << QStringList{"1 → 2: světle zelená",  "1 → 4: oranžová",
+                                             "1 → 5: azurová",        "2 ↔ 4: tečkovaná šedá",
+                                             "2 ↔ 6: tečkovaná šedá", "5 → 2: zelená",
+                                             "5 → 4: žlutá",          "5 → 6: žlutá"};
+        // Male and female numbers: the cross through 5 and the diamond of the even ones only.
+        QTest::newRow("male and female")
+            << int(DiagramMode::MaleFemale)
+            << QStringList{"1 → 5: azurová", "2 ↔ 4: tečkovaná šedá", "2 ↔ 6: tečkovaná šedá"};
+    }
+    void diagramWindowNumbersAndLinks()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, links);
+        auto *window =
+            new DiagramWindow(fixture::cp("Jan  Novák"), "5.12.1970", DiagramMode(mode), false, nullptr);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(root);
+        QStringList numbers, found;
+        std::vector<int> counts;
+        QString keywordsOfOne;
+        for (int i = 0; i < root->childCount(); ++i) {
+            QAccessibleInterface *child = root->child(i);
+            QVERIFY(child);
+            QCOMPARE(root->indexOfChild(child), i);
+            QCOMPARE(child->parent(), root);
+            const QString name = child->text(QAccessible::Name);
+            if (QRegularExpression("^\\d\\. ").match(name).hasMatch()) {
+                numbers << name;
+                QVERIFY(child->valueInterface());
+                counts.push_back(child->valueInterface()->currentValue().toInt());
+                QCOMPARE(child->text(QAccessible::Value), QString::number(counts.back()));
+                if (name.startsWith("1. ")) keywordsOfOne = child->text(QAccessible::Description);
+            } else if (QRegularExpression("^\\d [→↔] \\d$").match(name).hasMatch()) {
+                found << name + ": " + child->text(QAccessible::Description);
+            }
+        }
+        QCOMPARE(numbers, (QStringList{"1. Osobní potenciál", "2. Pocity", "3. Osobní kreativita",
+                                       "4. Logika a instinkty", "5. Smysly a rozmach", "6. Teorie a intuice",
+                                       "7. Stanovení hranic", "8. Transformace", "9. Duchovní kreativita"}));
+        QCOMPARE(counts, (std::vector<int>{3, 1, 0, 1, 2, 1, 0, 0, 0}));
+        QCOMPARE(keywordsOfOne, QString("Bytí, Ego, Vůdcovství, Osobní potenciál, Osobní identita"));
+        found.sort();
+        QCOMPARE(found, links);
+        window->close();
     }
 
     void progressBarReadsItsValue()
