@@ -714,6 +714,53 @@ class TestDeviceContext : public QObject {
         QCOMPARE(inkBounds(image), QRect(QPoint(left, top), extent));
     }
 
+    // The font a scope selected is gone with the scope, also for the painter underneath: text after
+    // it is written in the font selected before, and the device's default font is the bold one.
+    void text_fontAfterAScopeIsTheOneBefore()
+    {
+        const FontSpec large{QStringLiteral("Times New Roman"), 40};
+        const FontSpec small{QStringLiteral("Arial"), 12};
+        QImage scoped = canvas(300, 60), plain = canvas(300, 60);
+        QSize extentInScope, extentAfter, plainExtent;
+        {
+            DeviceContext dc(&scoped);
+            dc.selectFont(large);
+            {
+                auto step = dc.scope();
+                dc.selectFont(small);
+                extentInScope = dc.textExtent(QStringLiteral("Abc"));
+            }
+            extentAfter = dc.textExtent(QStringLiteral("Abc"));
+            dc.textOut(0, 0, QStringLiteral("Abc"));
+        }
+        {
+            DeviceContext dc(&plain);
+            dc.selectFont(large);
+            plainExtent = dc.textExtent(QStringLiteral("Abc"));
+            dc.textOut(0, 0, QStringLiteral("Abc"));
+        }
+        QVERIFY(extentInScope.height() < extentAfter.height());
+        QCOMPARE(extentAfter, plainExtent);
+        QCOMPARE(scoped, plain);
+
+        // A scope begun before any font was selected ends with the default font again.
+        QSize defaultExtent, afterScope;
+        {
+            QImage image = canvas(300, 60);
+            DeviceContext dc(&image);
+            defaultExtent = dc.textExtent(QStringLiteral("Abc"));
+            {
+                auto step = dc.scope();
+                dc.selectFont(large);
+                dc.textOut(0, 0, QStringLiteral("Abc"));
+            }
+            afterScope = dc.textExtent(QStringLiteral("Abc"));
+            QVERIFY(dc.qfont().bold());
+        }
+        QCOMPARE(afterScope, defaultExtent);
+        QCOMPARE(defaultExtent.height(), 16);
+    }
+
     void program_textsAreWindows1250()
     {
         QImage a = canvas(200, 40);
