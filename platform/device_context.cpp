@@ -148,8 +148,18 @@ void DeviceContext::init()
     // The device's defaults: black hairline pen, white brush, the bold system font, black text on an
     // opaque white background.
     mState.font = FontSpec{QStringLiteral("System"), defaultCellHeight, 700, false, false};
-    mState.qfont = makeFont(mState.font);
+    mState.qfontPending = true;
     applyState();
+}
+
+void DeviceContext::ensureFont() const
+{
+    // The QFont is a cache of the selected FontSpec, made on first use even in a measuring call.
+    auto *self = const_cast<DeviceContext *>(this);
+    if (!self->mState.qfontPending) return;
+    self->mState.qfont = makeFont(mState.font);
+    self->mState.qfontPending = false;
+    self->mPainter->setFont(mState.qfont);
 }
 
 void DeviceContext::applyState()
@@ -161,7 +171,7 @@ void DeviceContext::applyState()
         mPainter->setClipping(false);
     mPainter->setTransform(QTransform::fromTranslate(mState.origin.x(), mState.origin.y()) * mBaseTransform);
     if (mState.clip) mPainter->setClipRect(*mState.clip, mBaseHasClip ? Qt::IntersectClip : Qt::ReplaceClip);
-    mPainter->setFont(mState.qfont);
+    if (!mState.qfontPending) mPainter->setFont(mState.qfont);
 }
 
 QPaintDevice *DeviceContext::device() const
@@ -205,8 +215,7 @@ Brush DeviceContext::selectBrush(const Brush &brush)
 FontSpec DeviceContext::selectFont(const FontSpec &font)
 {
     FontSpec old = std::exchange(mState.font, font);
-    mState.qfont = makeFont(font);
-    mPainter->setFont(mState.qfont);
+    mState.qfontPending = true;
     return old;
 }
 
@@ -742,6 +751,7 @@ bool drawOnFinerDevice(QPainter &painter, QPoint baseline, const QString &line, 
 
 void DeviceContext::drawTextLine(int x, int y, const QString &line, int underlineIndex)
 {
+    ensureFont();
     const QFontMetrics fm = mPainter->fontMetrics();
     if (mState.backgroundMode == BackgroundMode::Opaque)
         mPainter->fillRect(QRect(x, y, fm.horizontalAdvance(line), fm.height()), mState.backgroundColour);
@@ -763,6 +773,7 @@ void DeviceContext::drawTextLine(int x, int y, const QString &line, int underlin
 
 void DeviceContext::textOut(int x, int y, const QString &text)
 {
+    ensureFont();
     const QFontMetrics fm = mPainter->fontMetrics();
     const int w = fm.horizontalAdvance(text);
     const unsigned align = mState.textAlign;
@@ -786,6 +797,7 @@ void DeviceContext::textOut(int x, int y, Cp1250Text text)
 
 int DeviceContext::drawText(const QString &text, QRect &rect, unsigned flags)
 {
+    ensureFont();
     const QFontMetrics fm = mPainter->fontMetrics();
     const PrefixedText shown = (flags & dt::NoPrefix) ? PrefixedText{text, -1} : stripPrefix(text);
     const bool single = flags & dt::SingleLine;
@@ -847,6 +859,7 @@ int DeviceContext::drawText(Cp1250Text text, const QRect &rect, unsigned flags)
 
 QSize DeviceContext::textExtent(const QString &text) const
 {
+    ensureFont();
     const QFontMetrics fm = mPainter->fontMetrics();
     return {fm.horizontalAdvance(text), fm.height()};
 }
@@ -858,6 +871,7 @@ QSize DeviceContext::textExtent(Cp1250Text text) const
 
 TextMetrics DeviceContext::textMetrics() const
 {
+    ensureFont();
     const QFontMetrics fm = mPainter->fontMetrics();
     return {fm.ascent(), fm.descent(), fm.height(), fm.leading(), fm.averageCharWidth()};
 }

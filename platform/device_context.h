@@ -229,7 +229,11 @@ class DeviceContext {
     QSize textExtent(const QString &text) const; // one line, no prefix handling
     QSize textExtent(Cp1250Text text) const;
     TextMetrics textMetrics() const;
-    const QFont &qfont() const { return mState.qfont; }
+    const QFont &qfont() const
+    {
+        ensureFont();
+        return mState.qfont;
+    }
 
   private:
     struct State {
@@ -241,12 +245,17 @@ class DeviceContext {
         BackgroundMode backgroundMode = BackgroundMode::Opaque;
         unsigned textAlign = ta::Left | ta::Top;
         QFont qfont;
+        // The QFont of `font` is made when text first needs it: a picture without text of a font
+        // (or of the device's default font) never loads that font.
+        bool qfontPending = true;
         QPoint origin;
         std::optional<QRect> clip;
     };
 
     void init();
     void applyState();
+    // Makes the selected font's QFont, when still pending, and gives it to the painter.
+    void ensureFont() const;
     void plotLine(QPoint from, QPoint to, bool dotted);
     void plotPixels(const QPolygon &pixels, QColor colour);
     void drawTextLine(int x, int y, const QString &line, int underlineIndex);

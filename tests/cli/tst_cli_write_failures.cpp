@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -328,7 +329,8 @@ class TestCliWriteFailures : public QObject {
     {
         // "site" itself, pictures and all, killed at six moments of rewriting 300 people (the writer's
         // own test kills 2,000 at twenty): index.htm and every page and picture stay whole, old or new.
-        const bool shm = QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable();
+        const bool shm = QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable() &&
+                         QStorageInfo(QStringLiteral("/dev/shm")).bytesAvailable() > (qint64(1) << 30);
         QTemporaryDir dir((shm ? QStringLiteral("/dev/shm") : QDir::tempPath()) + "/zv-cli-kill-XXXXXX");
         QVERIFY(dir.isValid());
         const auto csv = [&](int shift) {

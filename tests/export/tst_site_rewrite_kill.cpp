@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -63,9 +64,10 @@ class TestSiteRewriteKill : public QObject {
 
     void killedAtTwentyMoments()
     {
-        // In memory where the machine has it: the rewrite ends in a sync of its file system, which
-        // on a disk would take longer than the rewrite itself.
-        const bool shm = QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable();
+        // In memory where the machine has it, with room to spare: each rewrite ends in a sync of its file
+        // system, which on a disk would take longer than the rewrite itself.
+        const bool shm = QFileInfo("/dev/shm").isDir() && QFileInfo("/dev/shm").isWritable() &&
+                         QStorageInfo(QStringLiteral("/dev/shm")).bytesAvailable() > (qint64(1) << 30);
         QTemporaryDir dir((shm ? QStringLiteral("/dev/shm") : QDir::tempPath()) + "/zv-site-kill-XXXXXX");
         QVERIFY(dir.isValid());
         // Both versions whole, for their bytes.
