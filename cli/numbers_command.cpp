@@ -184,7 +184,7 @@ std::int64_t lineEnds(std::string_view data)
 
 // A piece of the input and the lines it gives, in the order of the input.
 struct Piece {
-    std::string input; // rows without a quote, still to be read; empty when done
+    std::string input; // the rows of a plain piece, as read
     std::int64_t firstLine = 0;
     OutputBytes output;
     std::vector<CsvRow> rows; // or rows the CSV reader read, the first rowCount of them

@@ -887,6 +887,18 @@ class TestCliNumbers : public QObject {
         const Run r = cli({"numbers", "--csv", "-"}, QByteArray(100000, 'a') + ",,x,1,1,1\n");
         QCOMPARE(r.status, 2);
         QVERIFY(object(r.out)["error"].toString().startsWith("Příliš dlouhé jméno. Uveďte kratší"));
+
+        // A line longer than the pieces handed to the threads, with no line end for megabytes: read in
+        // bounded memory, and the rows after it go on, whatever the number of threads.
+        const QByteArray longLine = QByteArray(6 << 20, 'a') + ",,x,1,1,1\nJan,,Novák,5,12,1970\n";
+        for (const char *jobs : {"1", "4"}) {
+            const Run many = cli({"numbers", "--jobs", jobs, "--csv", "-"}, longLine);
+            QCOMPARE(many.status, 2);
+            const QList<QByteArray> out = lines(many.out);
+            QCOMPARE(out.size(), 2);
+            QCOMPARE(object(out[0])["line"].toInt(), 1);
+            QCOMPARE(object(out[1])["fullName"].toString(), QString("Jan  Novák"));
+        }
     }
 
     void quoteOpenTooLongCountsAsUnclosed()
