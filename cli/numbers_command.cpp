@@ -17,6 +17,7 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
+#include <memory>
 #include <mutex>
 #include <sched.h>
 #include <string_view>
@@ -182,9 +183,18 @@ std::int64_t lineEnds(std::string_view data)
     return ends;
 }
 
+// Bytes as read, shared by the plain pieces cut from them. Only the reading thread copies or drops a
+// reference (a piece drops its own when its slot is taken again), so a block that only the pool holds
+// is free to be read into again.
+struct Block {
+    std::unique_ptr<char[]> bytes; // not filled before reading
+    std::size_t capacity = 0;
+};
+
 // A piece of the input and the lines it gives, in the order of the input.
 struct Piece {
-    std::string input; // the rows of a plain piece, as read
+    std::shared_ptr<const Block> block; // holds the rows of a plain piece
+    std::string_view input;             // the rows of a plain piece, as read
     std::int64_t firstLine = 0;
     OutputBytes output;
     std::vector<CsvRow> rows; // or rows the CSV reader read, the first rowCount of them
@@ -221,16 +231,24 @@ class PieceRunner {
             if (mWriteError != 0) return nullptr;
             Piece &piece = mPieces[0];
             piece.output.clear();
-            piece.input.clear();
+            piece.block.reset();
+            piece.input = {};
             piece.rowCount = 0;
             return &piece;
         }
         std::unique_lock lock(mMutex);
-        mFree.wait(lock, [this] { return mFilled - mWritten < mPieces.size() || mWriteError != 0; });
+        if (mFilled - mWritten == mPieces.size()) {
+            // All in flight: wait until half of them are written, and fill those at once, rather
+            // than being woken for every single piece.
+            mReaderWaiting = true;
+            mFree.wait(lock, [this] { return mFilled - mWritten <= mPieces.size() / 2 || mWriteError != 0; });
+            mReaderWaiting = false;
+        }
         if (mWriteError != 0) return nullptr;
         Piece &piece = mPieces[mFilled % mPieces.size()];
         piece.output.clear();
-        piece.input.clear();
+        piece.block.reset();
+        piece.input = {};
         piece.rowCount = 0;
         piece.done = false;
         return &piece;
@@ -290,13 +308,16 @@ class PieceRunner {
             typeRows(rows, piece);
             lock.lock();
             piece.done = true;
-            mReady.notify_all();
+            // Only the piece next in turn lets the writing thread go on.
+            if (&piece == &mPieces[mWritten % mPieces.size()]) mReady.notify_one();
         }
     }
 
     void typeRows(RowWriter &rows, Piece &piece) const
     {
         if (piece.plain) {
+            // A line of output is about 16 times its row (480 bytes for 30 of a generated person).
+            piece.output.reserve(piece.input.size() * 16);
             rows.plainRows(piece.output, piece.input, piece.firstLine, mMaxFieldBytes);
             return;
         }
@@ -318,7 +339,8 @@ class PieceRunner {
             write(piece);
             lock.lock();
             ++mWritten;
-            mFree.notify_one();
+            if (mReaderWaiting && (mFilled - mWritten <= mPieces.size() / 2 || mWriteError != 0))
+                mFree.notify_one();
         }
     }
 
@@ -343,6 +365,7 @@ class PieceRunner {
     std::size_t mFilled = 0, mWritten = 0;
     std::deque<Piece *> mQueue; // plain pieces that no worker took yet; their slots wait for them
     bool mEnded = false;
+    bool mReaderWaiting = false;
     std::atomic<int> mWriteError = 0;
     bool mRefused = false;
 };
@@ -356,6 +379,32 @@ constexpr std::size_t PlainRun = std::size_t(4) << 10;
 constexpr std::size_t LongLine = std::size_t(4) << 20;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// The blocks the input is read into, used again once no piece holds them: the reading thread neither
+// copies the rows into pieces nor fills fresh memory for every read.
+class BlockPool {
+  public:
+    std::shared_ptr<Block> take(std::size_t size)
+    {
+        for (const std::shared_ptr<Block> &block : mBlocks)
+            if (block.use_count() == 1 && block->capacity >= size) return block;
+        for (std::shared_ptr<Block> &block : mBlocks)
+            if (block.use_count() == 1) return block = make(size); // too small: replaced
+        return mBlocks.emplace_back(make(size));
+    }
+
+  private:
+    static std::shared_ptr<Block> make(std::size_t size)
+    {
+        // Room for the rest of a line or two beyond what the next read needs.
+        auto block = std::make_shared<Block>();
+        block->capacity = size + PieceBytes;
+        block->bytes.reset(new char[block->capacity]);
+        return block;
+    }
+
+    std::vector<std::shared_ptr<Block>> mBlocks;
+};
+
 int runCsv(const QString &path, int jobs)
 {
     Input input(path);
@@ -367,8 +416,11 @@ int runCsv(const QString &path, int jobs)
     CsvReader quoted(limits); // rows with quotes, read in order on this thread
     bool inQuoted = false;
 
-    std::string pending; // read and not yet handed on, from pendingAt
+    BlockPool blocks;
+    std::shared_ptr<Block> current; // read and not yet handed on: its bytes from pendingAt to pendingSize
+    std::size_t pendingSize = 0;
     std::size_t pendingAt = 0;
+    const auto pending = [&] { return std::string_view(current ? current->bytes.get() : "", pendingSize); };
     std::int64_t line = 1;
     bool atStart = true;
     bool afterCr = false; // the last byte handed on was a CR: an LF next ends no line of its own
@@ -377,8 +429,8 @@ int runCsv(const QString &path, int jobs)
     // Hands on what is pending: runs of rows without quotes as plain pieces, the rest through the
     // CSV reader here, until that stands between rows again.
     auto handOn = [&]() -> bool {
-        while (pendingAt < pending.size() || (atEnd && inQuoted)) {
-            std::string_view rest = std::string_view(pending).substr(pendingAt);
+        while (pendingAt < pendingSize || (atEnd && inQuoted)) {
+            std::string_view rest = pending().substr(pendingAt);
             if (!inQuoted) {
                 if (afterCr && rest.front() == '\n') { // the LF of a CR LF handed on before
                     ++pendingAt;
@@ -406,7 +458,8 @@ int runCsv(const QString &path, int jobs)
                     Piece *piece = runner.take();
                     if (!piece) return false;
                     const std::string_view rows = free.substr(at, to - at);
-                    piece->input.assign(rows);
+                    piece->block = current;
+                    piece->input = rows;
                     piece->firstLine = line;
                     piece->plain = true;
                     line += lineEnds(rows);
@@ -430,7 +483,7 @@ int runCsv(const QString &path, int jobs)
             if (!piece) return false;
             piece->plain = false;
             while (inQuoted) {
-                rest = std::string_view(pending).substr(pendingAt);
+                rest = pending().substr(pendingAt);
                 if (rest.empty() && !atEnd) break;
                 std::size_t from = 0; // where a run without a quote starts
                 for (std::size_t quote = rest.find('"');
@@ -447,7 +500,7 @@ int runCsv(const QString &path, int jobs)
                 }
                 quoted.feed(rest.substr(0, feed));
                 pendingAt += feed;
-                const bool last = atEnd && pendingAt == pending.size();
+                const bool last = atEnd && pendingAt == pendingSize;
                 if (last) quoted.finish();
                 // The rows go to a worker; each takes the place (and the room) of one read before.
                 for (;;) {
@@ -471,14 +524,14 @@ int runCsv(const QString &path, int jobs)
 
     bool readFailed = false;
     while (!atEnd) {
-        if (pendingAt > 0) {
-            pending.erase(0, pendingAt);
-            pendingAt = 0;
-        }
-        const std::size_t had = pending.size();
-        pending.resize(had + ReadBytes);
-        const long got = input.read(pending.data() + had, ReadBytes);
-        pending.resize(had + static_cast<std::size_t>(std::max(got, 0L)));
+        // What is left of the last read (part of a line) starts the next block.
+        const std::size_t had = pendingSize - pendingAt;
+        std::shared_ptr<Block> next = blocks.take(had + ReadBytes);
+        if (had > 0) std::memcpy(next->bytes.get(), current->bytes.get() + pendingAt, had);
+        current = std::move(next);
+        pendingAt = 0;
+        const long got = input.read(current->bytes.get() + had, ReadBytes);
+        pendingSize = had + static_cast<std::size_t>(std::max(got, 0L));
         if (got < 0) {
             readFailed = true;
             break;
@@ -486,11 +539,10 @@ int runCsv(const QString &path, int jobs)
         atEnd = got == 0;
         if (atStart) {
             // A byte order mark is left out; one not yet whole waits for more.
-            if (pending.size() < ByteOrderMark.size() && !atEnd &&
-                std::string_view(ByteOrderMark).substr(0, pending.size()) == pending)
+            if (pendingSize < ByteOrderMark.size() && !atEnd &&
+                std::string_view(ByteOrderMark).substr(0, pendingSize) == pending())
                 continue;
-            if (std::string_view(pending).substr(0, ByteOrderMark.size()) == ByteOrderMark)
-                pendingAt = ByteOrderMark.size();
+            if (pending().substr(0, ByteOrderMark.size()) == ByteOrderMark) pendingAt = ByteOrderMark.size();
             atStart = false;
         }
         if (!handOn()) break;

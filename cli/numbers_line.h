@@ -23,6 +23,11 @@ class OutputBytes {
         return mData.get() + mSize;
     }
     void commit(const char *end) { mSize = static_cast<std::size_t>(end - mData.get()); }
+    // Room for n bytes in all, made at once rather than by doubling and copying.
+    void reserve(std::size_t n)
+    {
+        if (mCapacity < n) grow(n - mSize);
+    }
     void append(std::string_view bytes);
     std::string_view view() const { return {mData.get(), mSize}; }
     void clear() { mSize = 0; }

@@ -22,6 +22,10 @@ namespace {
 
 class QuietSite : public SiteProgress {
   public:
+    // The pages' names in the order the site writes them, so that their pictures are drawn ahead.
+    explicit QuietSite(std::vector<std::string> fullNames) : mDiagram(batchDiagramStep(std::move(fullNames)))
+    {
+    }
     PageResult runPage(const PageJob &job) override
     {
         PageProgress quiet;
@@ -29,7 +33,7 @@ class QuietSite : public SiteProgress {
     }
 
   private:
-    DiagramStep mDiagram = batchDiagramStep();
+    DiagramStep mDiagram;
 };
 
 // One row's six fields through the checks of "&Přidat ->": its list line, or the words of the
@@ -131,7 +135,11 @@ int runSite(const QStringList &arguments)
         std::fprintf(stderr, "zorvandel-cli site: složku %s nelze vytvořit.\n", qPrintable(folder));
         return ExitWriteFailed;
     }
-    QuietSite progress;
+    std::vector<std::string> fullNames;
+    fullNames.reserve(lines.size());
+    for (const std::string &line : lines)
+        fullNames.push_back(sitePersonOf(line).pageName);
+    QuietSite progress(std::move(fullNames));
     const SiteResult result = writeSite(folder, lines, product::WebAddress, progress);
     if (!result.error.ok()) {
         std::fprintf(stderr, "zorvandel-cli site: %s\n", qPrintable(fileErrorMessage(result.error)));

@@ -59,16 +59,34 @@ QByteArray OffscreenDiagram::fileBytes(const DiagramStats &stats, DiagramMode mo
         return mFile;
     }
     drawCounts(stats, mode);
+    writeRows(mFile, bitsPerPixel);
+    return mFile;
+}
+
+void OffscreenDiagram::fileBytesInto(QByteArray &file, const DiagramStats &stats, DiagramMode mode,
+                                     int bitsPerPixel)
+{
+    if ((bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32) || mFileBits != bitsPerPixel) {
+        file = fileBytes(stats, mode, bitsPerPixel);
+        file.detach(); // the kept file stays this object's own
+        return;
+    }
+    // Headers and row padding are those of the kept file; every row is written anew.
+    if (file.size() != mFile.size()) file = QByteArray(mFile.constData(), mFile.size());
+    drawCounts(stats, mode);
+    writeRows(file, bitsPerPixel);
+}
+
+void OffscreenDiagram::writeRows(QByteArray &file, int bitsPerPixel) const
+{
     const int width = clientSize().width() * 3 / 4 + 8;
     const int height = mSurface.height();
     const int rowBytes = DibImage::stride(width, bitsPerPixel);
-    // Detaches only while the caller still holds the last file.
-    auto *bits =
-        reinterpret_cast<std::uint8_t *>(mFile.data()) + (mFile.size() - qsizetype(rowBytes) * height);
+    // Detaches only while someone else still holds the file.
+    auto *bits = reinterpret_cast<std::uint8_t *>(file.data()) + (file.size() - qsizetype(rowBytes) * height);
     for (int y = 0; y < height; ++y)
         convertDirectColourRow(reinterpret_cast<const QRgb *>(mSurface.constScanLine(y)), width, bitsPerPixel,
                                bits + std::size_t(height - 1 - y) * std::size_t(rowBytes));
-    return mFile;
 }
 
 void tellLowColourDisplay(QWidget *owner)

@@ -39,11 +39,16 @@ class OffscreenDiagram {
     // from the picture into the file's bytes, which are kept and reused for the next name once the
     // caller has let go of the last ones.
     QByteArray fileBytes(const DiagramStats &stats, DiagramMode mode, int bitsPerPixel);
+    // The same bytes into `file`, whose memory is reused when it holds the file of an earlier name
+    // and nothing else shares it (a caller that makes pictures on several threads keeps its buffers).
+    void fileBytesInto(QByteArray &file, const DiagramStats &stats, DiagramMode mode, int bitsPerPixel);
     // The client area as last drawn by bitmap() or fileBytes().
     const QImage &surface() const { return mSurface; }
 
   private:
     void drawCounts(const DiagramStats &stats, DiagramMode mode);
+    // The rows of the surface into a file of the kept file's size and depth.
+    void writeRows(QByteArray &file, int bitsPerPixel) const;
 
     DiagramRenderer mRenderer;
     QImage mBackground;

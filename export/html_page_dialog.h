@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -60,5 +61,9 @@ DiagramStep diagramWindowStep(QWidget *owner);
 // back its picture's bytes, which the page writes beside itself, and is deleted as soon as it has; a
 // name without a letter opens no window, whose message box nobody would answer, and says so on stderr.
 DiagramStep batchDiagramStep();
+// The same for a batch whose names are known before it starts (a site), in this order: the pictures of
+// the next few names are drawn on helper threads while the pages before them are written. Asked for
+// another name than the next one, it draws that one itself. The bytes and messages are the same.
+DiagramStep batchDiagramStep(std::vector<std::string> fullNames);
 
 } // namespace zv

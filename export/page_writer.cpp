@@ -331,11 +331,12 @@ PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgres
     result.pagePath = result.pageFolder + QLatin1Char('/') + pageName;
     if (!folder.isOpen()) return failed(error);
 
-    // Step 3: the head, in a new file that takes the page's name once the page is whole.
+    // Step 3: the head, in a new file that takes the page's name once the page is whole. The page is
+    // made in memory and written at once, after its picture.
     progress.stepText(QStringLiteral("Vytvářím hlavičku htm souboru..."));
     OutputFile file(folder, pageName);
     if (error = file.open(); !error.ok()) return failed(error);
-    if (error = file.write(pageHead(page)); !error.ok()) return failed(error);
+    std::string text = pageHead(page);
     progress.progress(20);
 
     // Step 4: the diagram of the name.
@@ -358,28 +359,29 @@ PageResult writePage(const PageJob &job, const DiagramStep &diagram, PageProgres
     progress.progress(40);
 
     progress.stepText(QStringLiteral("Výpočet čísel..."));
-    if (error = file.write(pageNumbers(page)); !error.ok()) return failed(error);
+    text += pageNumbers(page);
     progress.progress(50);
 
     progress.stepText(QStringLiteral("Výpočet statistiky..."));
-    if (error = file.write(pageStatistics(stats)); !error.ok()) return failed(error);
+    text += pageStatistics(stats);
     progress.progress(60);
 
     progress.stepText(QStringLiteral("Tvorba definice čísla jména..."));
-    if (error = file.write(pageNameBlock(page)); !error.ok()) return failed(error);
+    text += pageNameBlock(page);
     progress.progress(70);
 
     progress.stepText(QStringLiteral("Tvorba definice čísla psychiky..."));
     if (page.psycheNumberText != "X") {
         page.dayText = job.siteMode ? job.siteDayText : job.mainDayText;
-        if (error = file.write(pagePsycheBlock(page)); !error.ok()) return failed(error);
+        text += pagePsycheBlock(page);
     }
     progress.progress(80);
 
     progress.stepText(QStringLiteral("Tvorba definice čísla osudu..."));
     if (page.destinyNumberText != "X") {
-        if (error = file.write(pageDestinyBlock(page)); !error.ok()) return failed(error);
+        text += pageDestinyBlock(page);
     }
+    if (error = file.write(text); !error.ok()) return failed(error);
     if (error = file.commit(); !error.ok()) return failed(error);
     // A single page is done here; a site syncs once for all its pages.
     if (!job.siteMode) {

@@ -293,7 +293,9 @@ SiteResult writeSite(const QString &chosenFolder, const std::vector<std::string>
     }
 
     progress.progress(5);
-    if (error = index.write(indexHead()); !error.ok()) return stopped(error);
+    // The index's rows are gathered and written in pieces of some tens of kilobytes.
+    constexpr std::size_t IndexPiece = 64 * 1024;
+    std::string indexText = indexHead();
 
     std::vector<SitePerson> persons;
     persons.reserve(lines.size());
@@ -312,9 +314,14 @@ SiteResult writeSite(const QString &chosenFolder, const std::vector<std::string>
         progress.repaint();
         progress.progress(static_cast<int>(static_cast<float>(i + 1) / count * 100.0f));
         progress.pause(800);
-        if (error = index.write(indexRow(persons[i])); !error.ok()) return stopped(error);
+        indexText += indexRow(persons[i]);
+        if (indexText.size() >= IndexPiece) {
+            if (error = index.write(indexText); !error.ok()) return stopped(error);
+            indexText.clear();
+        }
     }
-    if (error = index.write(indexTail(webAddress)); !error.ok()) return stopped(error);
+    indexText += indexTail(webAddress);
+    if (error = index.write(indexText); !error.ok()) return stopped(error);
     if (error = index.commit(); !error.ok()) return stopped(error);
     // Once, for every file of the site, before it is reported as made.
     if (error = site.sync(); !error.ok()) return stopped(error);

@@ -262,6 +262,41 @@ class TestDiagramRenderer : public QObject {
         QVERIFY(reused == file);
     }
 
+    // A file drawn into a buffer the caller keeps is the file of that name, whatever the buffer held
+    // before; bytes someone else still holds are left as they were.
+    void theFileIntoAKeptBufferIsTheFile_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("16 bits") << 16;
+        QTest::newRow("24 bits") << 24;
+        QTest::newRow("32 bits") << 32;
+    }
+
+    void theFileIntoAKeptBufferIsTheFile()
+    {
+        QFETCH(int, depth);
+        const QStringList names{"Jan  Novák", "Ludmila Ottilie Chocholoušková", "Eva  Malá", "Jan  Novák"};
+        OffscreenDiagram drawer;
+        QByteArray buffer;
+        for (const QString &name : names) {
+            const DiagramStats counted = countDiagramLetters(fromQString(name));
+            OffscreenDiagram fresh;
+            const QByteArray expected = fresh.bitmap(counted, DiagramMode::Full, depth).fileBytes();
+            const QByteArray held = buffer;
+            const QByteArray heldCopy(held.constData(), held.size());
+            drawer.fileBytesInto(buffer, counted, DiagramMode::Full, depth);
+            QVERIFY2(buffer == expected, qPrintable(name));
+            QVERIFY(held == heldCopy);
+        }
+        // Nothing else holds the buffer: the next file goes into the same memory.
+        const char *memory = buffer.constData();
+        drawer.fileBytesInto(buffer, countDiagramLetters(fromQString(names[1])), DiagramMode::Full, depth);
+        QCOMPARE(buffer.constData(), memory);
+        QVERIFY(buffer == OffscreenDiagram()
+                              .bitmap(countDiagramLetters(fromQString(names[1])), DiagramMode::Full, depth)
+                              .fileBytes());
+    }
+
   private:
     std::optional<ScopedSeam> mSeam;
 };

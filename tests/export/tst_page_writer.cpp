@@ -4,9 +4,11 @@
 
 #include "core/cp1250.h"
 #include "core/product.h"
+#include "export/html_page_dialog.h"
 #include "export/page_writer.h"
 #include "export/site_writer.h"
 #include "platform/data_folder.h"
+#include "platform/seam.h"
 
 #include <QtTest>
 
@@ -647,6 +649,56 @@ class TestPageWriter : public QObject {
         QCOMPARE(index.count("<TR>"), 10000);
         QVERIFY(index.contains("TITLE=\"Datum narozen\xED: 31.1.2000\""));
         QVERIFY(index.endsWith("</HTML>\r\n\r\n"));
+    }
+
+    // The pictures of a site's people drawn ahead on other threads are the pictures drawn one by one:
+    // in the list's order, for more people than are drawn ahead at a time, with names repeated and a
+    // name without a letter; a name asked for out of turn is drawn at once, and the list goes on after it.
+    void picturesDrawnAhead_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("24 bits") << 24;
+        QTest::newRow("16 bits") << 16;
+        QTest::newRow("32 bits") << 32;
+    }
+
+    void picturesDrawnAhead()
+    {
+        QFETCH(int, depth);
+        ScopedSeam seam;
+        seam.displayBitsPerPixel = depth;
+        const QStringList firsts{"Jan", "Marie", "Ludmila", "Ondřej", "Eva"};
+        const QStringList surnames{"Novák", "Nováková", "Chocholoušková", "Žďárský", "Malá", "Dvořák", "Ox"};
+        std::vector<std::string> names;
+        for (int i = 0; i < 40; ++i)
+            names.push_back(cp(firsts[i % firsts.size()] + "  " + surnames[i % surnames.size()]));
+        names[7] = cp("  "); // no letter: no picture
+        names[8] = names[9]; // the same name twice in a row
+        const DiagramStep ahead = batchDiagramStep(names);
+        const DiagramStep oneByOne = batchDiagramStep();
+        const auto same = [](const DiagramPicture &a, const DiagramPicture &b) {
+            return a.written == b.written && a.stats.counts == b.stats.counts &&
+                   a.stats.total == b.stats.total && a.bitmapFile == b.bitmapFile;
+        };
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i == 20) {
+                // Out of turn: a name further on, then one not in the list at all.
+                QVERIFY(same(ahead(names[30], "1.1.2000"), oneByOne(names[30], "1.1.2000")));
+                QVERIFY(
+                    same(ahead(cp("Karel  Čapek"), "1.1.2000"), oneByOne(cp("Karel  Čapek"), "1.1.2000")));
+            }
+            const DiagramPicture got = ahead(names[i], "1.1.2000");
+            const DiagramPicture expected = oneByOne(names[i], "1.1.2000");
+            QVERIFY2(same(got, expected), qPrintable(QString::number(i)));
+            QCOMPARE(got.written, i != 7);
+            if (i != 7) QVERIFY(got.bitmapFile.startsWith("BM"));
+        }
+        // A step let go of before the end of its list stops its threads.
+        std::vector<std::string> many(200, cp("Jan  Novák"));
+        {
+            const DiagramStep unfinished = batchDiagramStep(many);
+            QVERIFY(same(unfinished(many[0], ""), oneByOne(many[0], "")));
+        }
     }
 
     // A site folder that cannot be made: the index cannot be written, nothing else is done.
