@@ -63,7 +63,24 @@ std::string escaped(std::string_view utf8)
 
 } // namespace
 
-NumbersLineWriter::NumbersLineWriter()
+struct NumbersLineWriter::Tables {
+    Tables();
+
+    std::array<Piece, 256> mEscaped{};    // a Windows-1250 byte as JSON string content in UTF-8
+    std::array<std::string, 10> mPlanets; // the planet of each name number, escaped
+    std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mPercents{}; // [total][count]
+    std::array<std::array<short, MaxTotal + 1>, MaxTotal + 1> mAngles{};   // [total][count]
+};
+
+const NumbersLineWriter::Tables &NumbersLineWriter::tables()
+{
+    static const Tables made;
+    return made;
+}
+
+NumbersLineWriter::NumbersLineWriter() : mTables(&tables()) {}
+
+NumbersLineWriter::Tables::Tables()
 {
     for (int b = 0; b < 256; ++b) {
         const std::string text = escaped(cp1250::toUtf8(std::string(1, static_cast<char>(b))));
@@ -91,7 +108,7 @@ NumbersLineWriter::NumbersLineWriter()
 char *NumbersLineWriter::writeText(char *out, std::string_view text) const
 {
     for (char c : text) {
-        const Piece &piece = mEscaped[static_cast<unsigned char>(c)];
+        const Piece &piece = mTables->mEscaped[static_cast<unsigned char>(c)];
         std::memcpy(out, piece.bytes, sizeof piece.bytes); // the room allows a whole piece
         out += piece.size;
     }
@@ -219,8 +236,8 @@ char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person, const P
     if (stats.total <= 0) {
         out = literal(out, ",\"pieAngles\":null,\"relativeFrequencies\":null");
     } else if (stats.total <= MaxTotal) {
-        const auto &angles = mAngles[static_cast<std::size_t>(stats.total)];
-        const auto &percents = mPercents[static_cast<std::size_t>(stats.total)];
+        const auto &angles = mTables->mAngles[static_cast<std::size_t>(stats.total)];
+        const auto &percents = mTables->mPercents[static_cast<std::size_t>(stats.total)];
         out = literal(out, ",\"pieAngles\":[");
         for (std::size_t n = 1; n <= 9; ++n) {
             if (n > 1) *out++ = ',';
@@ -255,8 +272,9 @@ char *NumbersLineWriter::writeLine(char *out, const TypedPerson &person, const P
     }
     // The planet of the name number; "chyba" while there is none.
     const int nameNumber = textToInt(r.nameNumberText);
-    const std::string &planet =
-        nameNumber >= 0 && nameNumber <= 9 ? mPlanets[static_cast<std::size_t>(nameNumber)] : mPlanets[0];
+    const std::string &planet = nameNumber >= 0 && nameNumber <= 9
+                                    ? mTables->mPlanets[static_cast<std::size_t>(nameNumber)]
+                                    : mTables->mPlanets[0];
     out = literal(out, ",\"planet\":\"");
     std::memcpy(out, planet.data(), planet.size());
     out += planet.size();

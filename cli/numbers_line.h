@@ -70,10 +70,11 @@ class NumbersLineWriter {
     char *writeText(char *out, std::string_view cp1250Text) const;
     char *writeName(char *out, const TypedPerson &person, std::size_t index, std::string_view utf8) const;
 
-    std::array<Piece, 256> mEscaped{};    // a Windows-1250 byte as JSON string content in UTF-8
-    std::array<std::string, 10> mPlanets; // the planet of each name number, escaped
-    std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mPercents{}; // [total][count]
-    std::array<std::array<short, MaxTotal + 1>, MaxTotal + 1> mAngles{};   // [total][count]
+    // Made once and shared by every writer (each worker of the batch has one).
+    struct Tables;
+    static const Tables &tables();
+
+    const Tables *mTables;
 };
 
 } // namespace zv::cli

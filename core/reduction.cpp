@@ -8,16 +8,12 @@ namespace zv {
 
 int reduceNumber(int n)
 {
-    // The digit sum of the decimal text; the minus sign counts 0.
+    // The digit sum of the decimal text, again until one digit is left; the minus sign counts 0.
+    // A digit sum keeps the number's remainder by 9, so what is left is that remainder, with 9 in
+    // place of 0 for every number but 0 itself.
     long long v = n;
     if (v < 0) v = -v;
-    while (v > 9) {
-        long long sum = 0;
-        for (; v > 0; v /= 10)
-            sum += v % 10;
-        v = sum;
-    }
-    return static_cast<int>(v);
+    return v == 0 ? 0 : static_cast<int>(1 + (v - 1) % 9);
 }
 
 int nameSum(std::string_view name)

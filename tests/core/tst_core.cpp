@@ -177,9 +177,11 @@ class TestCore : public QObject {
     {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("reduced");
+        // 999999999: 81, then 9; 189: 18, then 9.
         const std::pair<int, int> cases[] = {
-            {0, 0},  {9, 9},   {10, 1}, {11, 2},      {19, 1},       {22, 4},      {29, 2},     {38, 2},
-            {99, 9}, {180, 9}, {-5, 5}, {5121970, 7}, {31129999, 7}, {INT_MAX, 1}, {INT_MIN, 2}};
+            {0, 0},        {9, 9},       {10, 1},      {11, 2},        {19, 1},  {22, 4},
+            {29, 2},       {38, 2},      {99, 9},      {180, 9},       {-5, 5},  {5121970, 7},
+            {31129999, 7}, {INT_MAX, 1}, {INT_MIN, 2}, {999999999, 9}, {189, 9}, {1000000000, 1}};
         for (auto [n, r] : cases)
             QTest::newRow(std::to_string(n).c_str()) << n << r;
     }
