@@ -1,7 +1,8 @@
 #pragma once
 // Start-up benchmarks: when the first paint of a window of the given class is over, prints
 // "first-paint MONOTONIC-NS RSS-KIB CPU-US" (the process's user and system time so far, every
-// thread's) on standard output and ends the program.
+// thread's) on standard output and ends the program. Under valgrind --tool=callgrind it also writes
+// out the profile up to that moment, so that what runs after the paint stays out of it.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -10,6 +11,11 @@
 
 #include <cstdio>
 #include <ctime>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define ZV_PROBE_CALLGRIND 1
+#endif
 
 #include <sys/resource.h>
 
@@ -31,6 +37,10 @@ class FirstPaintProbe : public QObject {
                                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                                 residentKib(), processorMicroseconds());
                     std::fflush(stdout);
+#ifdef ZV_PROBE_CALLGRIND
+                    // Under callgrind the profile up to here goes into a file of its own (".1").
+                    CALLGRIND_DUMP_STATS_AT("first-paint");
+#endif
                     QCoreApplication::exit(0);
                 },
                 Qt::QueuedConnection);

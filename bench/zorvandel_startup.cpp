@@ -5,6 +5,7 @@
 //                              environment any more then);
 //   ZV_STARTUP_BUS_FIRST       connected to the session bus before the window, as it once was.
 #include "app/czorvandel_app.h"
+#include "app/deferred_icon_style.h"
 #include "controls/accessibility.h"
 #include "first_paint_probe.h"
 #include "platform/session_platform.h"
@@ -26,10 +27,10 @@ int main(int argc, char *argv[])
 #ifdef ZV_STARTUP_PRELOAD_AFTER
     preload = std::make_unique<zv::StartUpPreload>();
 #endif
-    if (preload) preload->applicationStarted();
     QApplication::setApplicationName(QStringLiteral("Zorvandel"));
     QApplication::setDesktopFileName(QStringLiteral("cz.zorvandel.Zorvandel"));
     zv::installControlAccessibility();
+    zv::DeferredIconStyle::install(); // the menu bar's overflow arrow is read only when shown
 #ifdef ZV_STARTUP_BUS_FIRST
     (void)QDBusConnection::sessionBus().isConnected();
 #endif

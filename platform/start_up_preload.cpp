@@ -1,9 +1,5 @@
 #include "platform/start_up_preload.h"
 
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
-
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -22,32 +18,13 @@ bool applicationWritesEnvironment()
     return std::getenv("DESKTOP_STARTUP_ID") || std::getenv("XDG_ACTIVATION_TOKEN");
 }
 
-void loadImageFormats()
-{
-    // Bytes that are no picture: Qt asks every plugin about them.
-    QByteArray bytes(1, '\0');
-    QBuffer device(&bytes);
-    device.open(QIODevice::ReadOnly);
-    QImageReader reader(&device);
-    (void)reader.canRead();
-}
-
 } // namespace
 
 StartUpPreload::StartUpPreload()
 {
     if (applicationWritesEnvironment()) return;
     mStarted = true;
-    mThread = std::thread([this] {
-        FcInit();
-        std::unique_lock lock(mLock);
-        mChanged.wait(lock, [this] { return mApplicationStarted || mCancelled; });
-        if (mCancelled) return;
-        lock.unlock();
-        loadImageFormats();
-        lock.lock();
-        mImageFormatsLoaded = true;
-    });
+    mThread = std::thread([] { FcInit(); });
 }
 
 StartUpPreload::~StartUpPreload()
@@ -55,29 +32,8 @@ StartUpPreload::~StartUpPreload()
     wait();
 }
 
-void StartUpPreload::applicationStarted()
-{
-    {
-        std::lock_guard lock(mLock);
-        mApplicationStarted = true;
-    }
-    mChanged.notify_all();
-}
-
-bool StartUpPreload::imageFormatsLoaded()
-{
-    std::lock_guard lock(mLock);
-    return mImageFormatsLoaded;
-}
-
 void StartUpPreload::wait()
 {
-    // Without the application the helper stops after fontconfig.
-    {
-        std::lock_guard lock(mLock);
-        mCancelled = !mApplicationStarted;
-    }
-    mChanged.notify_all();
     if (mThread.joinable()) mThread.join();
 }
 

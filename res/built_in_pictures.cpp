@@ -1,6 +1,7 @@
 #include "built_in_pictures.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QStringList>
 
 #include <algorithm>
@@ -34,19 +35,28 @@ QStringList iconFiles(int id)
     return files;
 }
 
+// A built-in picture read as what it is: a reader left to find the format itself would first load
+// every image-format plugin installed to ask it (milliseconds of the start-up, for the buttons).
+QImage readBuiltIn(const QString &path, const char *format)
+{
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 } // namespace
 
 QImage bitmapResource(int id)
 {
     registerPictures();
-    return QImage(QStringLiteral(":/zorvandel/bitmaps/%1.bmp").arg(id));
+    return readBuiltIn(QStringLiteral(":/zorvandel/bitmaps/%1.bmp").arg(id), "bmp");
 }
 
 QIcon iconResource(int id)
 {
     QIcon icon;
     for (const QString &file : iconFiles(id))
-        icon.addFile(file);
+        icon.addPixmap(QPixmap::fromImage(readBuiltIn(file, "png")));
     return icon;
 }
 
@@ -56,8 +66,8 @@ QPixmap iconPixmap(int id)
     if (files.isEmpty()) return {};
     // Icon 128's natural size is the standard 32 x 32; the others have one size only.
     for (const QString &file : files)
-        if (file.endsWith(QLatin1String("/32.png"))) return QPixmap(file);
-    return QPixmap(files.first());
+        if (file.endsWith(QLatin1String("/32.png"))) return QPixmap::fromImage(readBuiltIn(file, "png"));
+    return QPixmap::fromImage(readBuiltIn(files.first(), "png"));
 }
 
 } // namespace zv

@@ -3,6 +3,7 @@
 #include "platform/start_up_preload.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -27,6 +28,14 @@ int environmentEntries()
     while (environ[count])
         ++count;
     return count;
+}
+
+// Whether an image-format plugin is mapped into the process.
+bool imagePluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return true; // cannot tell: fail the test that asks
+    return maps.readAll().contains("/imageformats/");
 }
 
 QString sourceFile(const char *relative)
@@ -69,7 +78,8 @@ void TestStartUpPreload::theHelperRanBesideTheApplication()
     // Nothing in this environment is taken out by the application: the helper started before it.
     QVERIFY(mPreload.started());
     mPreload.wait();
-    QVERIFY(mPreload.imageFormatsLoaded());
+    // It left Qt's image-format plugins alone: nothing has read a picture yet, so none is loaded.
+    QVERIFY(!imagePluginLoaded());
 }
 
 void TestStartUpPreload::withAStartupIdThereIsNoHelper_data()
@@ -89,9 +99,7 @@ void TestStartUpPreload::withAStartupIdThereIsNoHelper()
     {
         StartUpPreload late;
         QVERIFY(!late.started());
-        late.applicationStarted();
         late.wait();
-        QVERIFY(!late.imageFormatsLoaded());
     }
     QCOMPARE(environmentEntries(), entries);
     QCOMPARE(qgetenv(variable.constData()), QByteArray(StartupId));
@@ -126,7 +134,8 @@ void TestStartUpPreload::everyPictureFormatReadsInTheMainThread()
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
     mPreload.wait();
-    // The plugins the helper loaded serve the main thread: the format is found from the content.
+    // The plugins load in the main thread for the first picture that needs them: the format is
+    // found from the content.
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     QVERIFY2(reader.canRead(), qPrintable(file));
@@ -139,8 +148,8 @@ void TestStartUpPreload::everyPictureFormatReadsInTheMainThread()
 
 void TestStartUpPreload::withoutTheApplicationTheHelperStopsAfterFontconfig()
 {
-    // A helper that is never told of an application (the program ended before it made one):
-    // waiting for it returns, twice, it loaded no plugins, and the environment is left as it was.
+    // A helper whose program ends before it made an application: waiting for it returns, twice, and
+    // the environment is left as it was.
     qunsetenv("DESKTOP_STARTUP_ID");
     const int count = environmentEntries();
     {
@@ -148,7 +157,6 @@ void TestStartUpPreload::withoutTheApplicationTheHelperStopsAfterFontconfig()
         QVERIFY(early.started());
         early.wait();
         early.wait();
-        QVERIFY(!early.imageFormatsLoaded());
     }
     QCOMPARE(environmentEntries(), count);
     QVERIFY(!qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"));
@@ -161,7 +169,6 @@ int main(int argc, char *argv[])
     qunsetenv("XDG_ACTIVATION_TOKEN");
     StartUpPreload preload;
     QApplication application(argc, argv);
-    preload.applicationStarted();
     TestStartUpPreload test(preload);
     const int status = QTest::qExec(&test, argc, argv);
     preload.wait();
