@@ -43,6 +43,22 @@ void setNumber(std::string &text, int number)
         setDigit(text, number);
 }
 
+// A date field of typing at once. Not inlined: inlined, GCC 12 takes the assignment for a copy that
+// may overlap (-Wrestrict).
+[[gnu::noinline]] std::optional<TypingRefusal> typeDate(std::string_view text, DateField field,
+                                                        std::size_t maxLength,
+                                                        bool (*inRange)(std::string_view),
+                                                        InputMessage outOfRange, std::string &stored)
+{
+    if (!text.empty()) {
+        if (auto problem = checkDateText(text, maxLength))
+            return TypingRefusal{std::nullopt, field, *problem};
+        if (inRange && !inRange(text)) return TypingRefusal{outOfRange};
+    }
+    stored.assign(text);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &f)
@@ -51,70 +67,58 @@ std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &
     std::array<std::string, LabelCount> &label = person.labels.text;
 
     // A name field that holds text is typed: its sum and value text follow it. An empty one keeps
-    // the record's initial values, and so its value text "X".
-    const struct {
-        std::string_view utf8;
-        NameField field;
-        std::string &name;
-        int &sum;
-        std::string &valueText;
-        Label label;
-    } names[] = {
-        {f.first, NameField::First, r.firstName, r.firstNameSum, r.firstNameValueText, Label::FirstNameValue},
-        {f.middle, NameField::Middle, r.middleName, r.middleNameSum, r.middleNameValueText,
-         Label::MiddleNameValue},
-        {f.surname, NameField::Surname, r.surname, r.surnameSum, r.surnameValueText, Label::SurnameValue},
-    };
+    // the record's initial values, and so its value text "X". (Each field is passed on its own rather
+    // than through a table of them, which the compiler would fill with zeros first for every person.)
     bool anyName = false;
     person.letterCounts.fill(0);
     person.lettersCounted = true;
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto &n = names[i];
-        person.namesExact[i] = cp1250::fromUtf8(n.utf8, n.name);
-        if (n.name.empty()) {
-            n.sum = 0;
-            n.valueText.assign(1, 'X');
+    const auto typeName = [&](std::size_t i, std::string_view utf8, NameField field, std::string &name,
+                              int &sum, std::string &valueText,
+                              Label nameLabel) -> std::optional<TypingRefusal> {
+        person.namesExact[i] = cp1250::fromUtf8(utf8, name);
+        if (name.empty()) {
+            sum = 0;
+            valueText.assign(1, 'X');
         } else {
-            if (auto message = checkNameLength(n.field, n.name)) return TypingRefusal{message};
+            if (auto message = checkNameLength(field, name)) return TypingRefusal{message};
             anyName = true;
             // The name's sum (nameSum) and its letters by value, in one pass over it.
-            int sum = 0;
-            for (char c : n.name) {
+            int total = 0;
+            for (char c : name) {
                 const int value = letterValue(c);
-                sum += value;
+                total += value;
                 ++person.letterCounts[static_cast<std::size_t>(value)];
             }
-            n.sum = sum;
-            setDigit(n.valueText, reduceNumber(n.sum));
+            sum = total;
+            setDigit(valueText, reduceNumber(sum));
         }
-        setNumber(label[static_cast<std::size_t>(n.label)], reduceNumber(n.sum));
-    }
+        setNumber(label[static_cast<std::size_t>(nameLabel)], reduceNumber(sum));
+        return std::nullopt;
+    };
+    if (auto refusal = typeName(0, f.first, NameField::First, r.firstName, r.firstNameSum,
+                                r.firstNameValueText, Label::FirstNameValue))
+        return refusal;
+    if (auto refusal = typeName(1, f.middle, NameField::Middle, r.middleName, r.middleNameSum,
+                                r.middleNameValueText, Label::MiddleNameValue))
+        return refusal;
+    if (auto refusal = typeName(2, f.surname, NameField::Surname, r.surname, r.surnameSum, r.surnameValueText,
+                                Label::SurnameValue))
+        return refusal;
     if (anyName)
         setDigit(r.nameNumberText, nameNumber(r.firstNameSum, r.middleNameSum, r.surnameSum));
     else
         r.nameNumberText.assign(1, 'X');
     label[static_cast<std::size_t>(Label::NameNumber)] = r.nameNumberText;
 
-    const struct {
-        std::string_view text;
-        DateField field;
-        std::size_t maxLength;
-        bool (*inRange)(std::string_view); // none for the year, which has no range
-        InputMessage outOfRange;
-        std::string &stored;
-    } dates[] = {
-        {f.day, DateField::Day, MaxDayLength, dayInRange, InputMessage::DayOutOfRange, r.dayText},
-        {f.month, DateField::Month, MaxMonthLength, monthInRange, InputMessage::MonthOutOfRange, r.monthText},
-        {f.year, DateField::Year, MaxYearLength, nullptr, {}, r.yearText},
-    };
-    for (const auto &date : dates) {
-        if (!date.text.empty()) {
-            if (auto problem = checkDateText(date.text, date.maxLength))
-                return TypingRefusal{std::nullopt, date.field, *problem};
-            if (date.inRange && !date.inRange(date.text)) return TypingRefusal{date.outOfRange};
-        }
-        date.stored = date.text;
-    }
+    // The year has no range: no inRange for it.
+    if (auto refusal =
+            typeDate(f.day, DateField::Day, MaxDayLength, dayInRange, InputMessage::DayOutOfRange, r.dayText))
+        return refusal;
+    if (auto refusal = typeDate(f.month, DateField::Month, MaxMonthLength, monthInRange,
+                                InputMessage::MonthOutOfRange, r.monthText))
+        return refusal;
+    if (auto refusal = typeDate(f.year, DateField::Year, MaxYearLength, nullptr, {}, r.yearText))
+        return refusal;
 
     if (r.dayText.empty())
         r.psycheNumberText.assign(1, 'X');

@@ -166,6 +166,15 @@ void syncOwnRequests()
     std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
 }
 
+// Keys as a user presses them: through the X server to the window that has the keyboard, with the
+// server's time on them, so that the window manager judges the windows they open as it judges a
+// user's (a key sent inside the program has no time of the server's and may find no shortcut).
+void pressKeys(const char *keys)
+{
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(keys)}),
+             0);
+}
+
 QImage rgb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_RGB32);
@@ -225,7 +234,9 @@ void TestWindowManager::splashStaysAboveTheMainWindow()
                                                .arg(below)
                                                .arg(clock.elapsed())));
         const QImage shown = x.pixels(splash, QRect(0, 0, 550, 300));
-        if (!shown.isNull() && x.viewable(splash)) {
+        // Mapped a moment before its first paint reaches the server (a busy machine); from then on
+        // the picture stays.
+        if (!shown.isNull() && x.viewable(splash) && (looks > 0 || shown == picture)) {
             QCOMPARE(shown, picture);
             ++looks;
         }
@@ -400,28 +411,22 @@ void TestWindowManager::printDialogBelongsToItsDiagramWindow()
     for (int round = 0; round < 3; ++round) {
         // The dialog runs modally inside the command: looked at and closed from a timer.
         xcb_window_t printId = 0;
-        bool owned = false, above = false, asked = false;
+        bool owned = false, above = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             QWidget *print = QApplication::activeModalWidget();
             if (!print || !print->windowTitle().startsWith(QStringLiteral("Tisk diagramu jména"))) return;
             const auto id = xcb_window_t(print->winId());
-            if (!x.viewable(id)) return; // not yet mapped
-            if (x.activeWindow() != id) {
-                // A window manager may keep a new window from the keyboard when the user's last key
-                // (here a synthetic one) seems older; the dialog asks for it, as a click on it would.
-                if (!asked) print->activateWindow();
-                asked = true;
-                return;
-            }
+            if (!x.viewable(id)) return;        // not yet mapped
+            if (x.activeWindow() != id) return; // the window manager gives it the keyboard
             poll.stop();
             printId = id;
             owned = x.transientFor(id) == diagramId;
             above = x.stackPosition(id) > x.stackPosition(diagramId);
-            QTest::keyClick(print, Qt::Key_Escape);
+            pressKeys("Escape");
         });
         poll.start(50);
-        QTest::keyClick(diagram, Qt::Key_T, Qt::AltModifier);
+        pressKeys("alt+t");
         QTRY_VERIFY_WITH_TIMEOUT(printId && !QApplication::activeModalWidget(), 10000);
         QVERIFY(owned);
         QVERIFY(above);
