@@ -9,6 +9,7 @@
 #include "core/product.h"
 #include "export/html_page_dialog.h"
 #include "export/site_writer.h"
+#include "platform/czech_order.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -127,8 +128,15 @@ int runSite(const QStringList &arguments)
         return ExitRefused;
     }
     // The list box keeps its lines sorted; the site follows its order.
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const std::string &a, const std::string &b) { return listEntryLess(a, b); });
+    // Sorted by keys made once per line, in the order listEntryLess gives (equal lines keep their places).
+    {
+        const std::vector<std::size_t> order = czechOrder(lines);
+        std::vector<std::string> sorted;
+        sorted.reserve(lines.size());
+        for (std::size_t i : order)
+            sorted.push_back(std::move(lines[i]));
+        lines = std::move(sorted);
+    }
 
     // The folder a person picks in the tree exists; one named here is made when missing.
     if (!QDir().mkpath(folder)) {

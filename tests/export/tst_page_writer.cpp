@@ -7,12 +7,15 @@
 #include "export/html_page_dialog.h"
 #include "export/page_writer.h"
 #include "export/site_writer.h"
+#include "platform/czech_order.h"
 #include "platform/data_folder.h"
 #include "platform/seam.h"
 
 #include <QtTest>
 
 #include <QTemporaryDir>
+
+#include <numeric>
 
 using namespace zv;
 
@@ -550,6 +553,39 @@ class TestPageWriter : public QObject {
                   [](const QString &a, const QString &b) { return listEntryLess(cp(a), cp(b)); });
         QCOMPARE(lines, (QStringList{"adam, X.X.X", "Bílek, X.X.X", "Cibulka, X.X.X", "čapek, X.X.X",
                                      "Hora, X.X.X", "Chalupa, X.X.X", "Zeman, X.X.X"}));
+    }
+
+    // The command line's site sorts by a key made once per line: the same order as listEntryLess,
+    // lines that differ in case only by their bytes, equal lines in their places.
+    void listOrderByKeys()
+    {
+        const QStringList given{"Zeman, X.X.X",        "jan novák, 1.1.2000", "Jan Novák, 1.1.2000",
+                                "Jan Novak, 1.1.2000", "Chalupa, X.X.X",      "Čapek, X.X.X",
+                                "Capek, X.X.X",        "Hora, X.X.X",         "Jan Novák, 1.1.2000"};
+        std::vector<std::string> lines;
+        for (const QString &line : given)
+            lines.push_back(cp(line));
+        QStringList sorted;
+        for (std::size_t i : czechOrder(lines))
+            sorted << given[int(i)];
+        QCOMPARE(sorted, (QStringList{"Capek, X.X.X", "Čapek, X.X.X", "Hora, X.X.X", "Chalupa, X.X.X",
+                                      "Jan Novak, 1.1.2000", "Jan Novák, 1.1.2000", "Jan Novák, 1.1.2000",
+                                      "jan novák, 1.1.2000", "Zeman, X.X.X"}));
+
+        // Many lines with repeats, accents, case and "ch": both ways give one order.
+        const QStringList firsts{"Jan",   "jan",   "Ondřej", "Ondrej", "Chrudoš",
+                                 "Cyril", "Čeněk", "Adam",   "ádam"};
+        const QStringList lasts{"Novák",  "Novak",  "NOVÁK", "Hrubý", "Chudý",
+                                "Ťoupal", "Toupal", "Šír",   "Sír"};
+        lines.clear();
+        for (int i = 0; i < 500; ++i)
+            lines.push_back(cp(firsts[(i * 7) % firsts.size()] + " " + lasts[(i * 5 + i / 9) % lasts.size()] +
+                               ", " + QString::number(i % 3 + 1) + ".1.2000"));
+        std::vector<std::size_t> expected(lines.size());
+        std::iota(expected.begin(), expected.end(), std::size_t(0));
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](std::size_t a, std::size_t b) { return listEntryLess(lines[a], lines[b]); });
+        QVERIFY(czechOrder(lines) == expected);
     }
 
     void site()
