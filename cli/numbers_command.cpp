@@ -25,6 +25,10 @@
 #include <unistd.h>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace zv::cli {
 namespace {
 
@@ -96,6 +100,29 @@ constexpr std::array<unsigned char, 256> makeKinds()
 
 constexpr std::array<unsigned char, 256> Kinds = makeKinds();
 
+// The first byte from at on that is not Plain, or end: sixteen bytes at a time where the processor
+// compares them at once (a row's bytes are mostly plain, and a branch per byte is what cost most).
+const char *nextNotPlain(const char *at, const char *end)
+{
+#ifdef __SSE2__
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i del = _mm_set1_epi8(0x7f);
+    const __m128i lastControl = _mm_set1_epi8(0x1f);
+    while (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        // A byte at most 0x1f is its own minimum with 0x1f (unsigned); so are line ends.
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+        const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, del));
+        const int found = _mm_movemask_epi8(_mm_or_si128(control, other));
+        if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
+        at += 16;
+    }
+#endif
+    while (at < end && Kinds[static_cast<unsigned char>(*at)] == Plain)
+        ++at;
+    return at;
+}
+
 // The lines of rows, written into out: typed at once, refused rows as error objects.
 class RowWriter {
   public:
@@ -139,9 +166,9 @@ class RowWriter {
             bool controls = false;
             const char *fieldStart = at;
             for (;; ++at) {
+                at = nextNotPlain(at, end);
                 const unsigned char kind =
                     at == end ? static_cast<unsigned char>(RowEnd) : Kinds[static_cast<unsigned char>(*at)];
-                if (kind == Plain) continue;
                 if (kind == Control) {
                     controls = true;
                     continue;
@@ -172,10 +199,35 @@ class RowWriter {
     bool mRefused = false;
 };
 
+// How often byte occurs in data. The reading thread counts the line ends of every byte read, so
+// sixteen bytes at a time where the processor compares them at once: a byte of each comparison's
+// result goes into one of sixteen counters, for up to 255 rounds, which are then summed.
+std::int64_t countByte(std::string_view data, char byte)
+{
+    std::int64_t count = 0;
+    std::size_t i = 0;
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi8(byte);
+    while (data.size() - i >= 16) {
+        const std::size_t rounds = std::min<std::size_t>((data.size() - i) / 16, 255);
+        __m128i counters = _mm_setzero_si128();
+        for (std::size_t round = 0; round < rounds; ++round, i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data.data() + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpeq_epi8(bytes, wanted)); // a match is -1
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128()); // two sums of eight
+        count += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+    }
+#endif
+    for (; i < data.size(); ++i)
+        count += data[i] == byte;
+    return count;
+}
+
 // Line ends in data, where each is a CR LF, a bare CR or a bare LF.
 std::int64_t lineEnds(std::string_view data)
 {
-    const auto lf = std::count(data.begin(), data.end(), '\n');
+    const std::int64_t lf = countByte(data, '\n');
     if (data.find('\r') == std::string_view::npos) return lf;
     std::int64_t ends = lf;
     for (std::size_t i = 0; i < data.size(); ++i)

@@ -22,8 +22,7 @@ template <std::size_t N>
 const std::string &entry(const std::array<std::string, N> &table, int key)
 {
     static const std::string empty;
-    if (key < 0 || static_cast<std::size_t>(key) >= N)
-        return empty;
+    if (key < 0 || static_cast<std::size_t>(key) >= N) return empty;
     return table[static_cast<std::size_t>(key)];
 }
 
@@ -67,8 +66,7 @@ const std::string &planetName(int nameNumber)
     static const std::array<std::string, 10> planets = converted(std::array<const char *, 10>{
         "", "Slunce", "Měsíc", "Mars", "Merkur", "Jupiter", "Venuše a Uran", "Saturn", "Pluto", "Neptun"});
     static const std::string error = "chyba";
-    if (nameNumber < 1 || nameNumber > 9)
-        return error;
+    if (nameNumber < 1 || nameNumber > 9) return error;
     return planets[static_cast<std::size_t>(nameNumber)];
 }
 

@@ -17,8 +17,8 @@ QString toQString(std::string_view text)
 std::string fromQString(const QString &text)
 {
     const QString composed = text.normalized(QString::NormalizationForm_C);
-    return cp1250::fromUnicode(
-        std::u16string_view(reinterpret_cast<const char16_t *>(composed.utf16()), static_cast<std::size_t>(composed.size())));
+    return cp1250::fromUnicode(std::u16string_view(reinterpret_cast<const char16_t *>(composed.utf16()),
+                                                   static_cast<std::size_t>(composed.size())));
 }
 
 void useCzechQtTexts()

@@ -56,8 +56,7 @@ Markup readMarkup(const std::string &text)
             i += 5;
         } else if (c == '(' || c == '{' || c == '[') {
             const char close = c == '(' ? ')' : c == '{' ? '}' : ']';
-            if (!isDigit(at(i + 1)) || at(i + 2) != close)
-                return fail(i, "malformed bracket");
+            if (!isDigit(at(i + 1)) || at(i + 2) != close) return fail(i, "malformed bracket");
             const Form form = c == '(' ? Form::Plain : c == '{' ? Form::Psyche : Form::Destiny;
             m.references.push_back({form, at(i + 1) - '0'});
             i += 3;
@@ -73,10 +72,14 @@ Markup readMarkup(const std::string &text)
 const char *formName(Form form)
 {
     switch (form) {
-    case Form::NameNumber: return "((n))";
-    case Form::Psyche: return "{n}";
-    case Form::Destiny: return "[n]";
-    case Form::Plain: return "(n)";
+    case Form::NameNumber:
+        return "((n))";
+    case Form::Psyche:
+        return "{n}";
+    case Form::Destiny:
+        return "[n]";
+    case Form::Plain:
+        return "(n)";
     }
     return "?";
 }
@@ -104,9 +107,12 @@ TableFacts facts(Table table)
 std::vector<std::string> tableOf(Table table)
 {
     switch (table) {
-    case Table::NameNumber: return {nameNumberTexts().begin(), nameNumberTexts().end()};
-    case Table::Psyche: return {psycheTexts().begin(), psycheTexts().end()};
-    case Table::Destiny: return {destinyTexts().begin(), destinyTexts().end()};
+    case Table::NameNumber:
+        return {nameNumberTexts().begin(), nameNumberTexts().end()};
+    case Table::Psyche:
+        return {psycheTexts().begin(), psycheTexts().end()};
+    case Table::Destiny:
+        return {destinyTexts().begin(), destinyTexts().end()};
     }
     return {};
 }
@@ -115,9 +121,12 @@ const char *sourceOf(Table table, int key)
 {
     const auto index = static_cast<std::size_t>(key);
     switch (table) {
-    case Table::NameNumber: return texts::NameNumberTextsUtf8[index];
-    case Table::Psyche: return texts::PsycheTextsUtf8[index];
-    case Table::Destiny: return texts::DestinyTextsUtf8[index];
+    case Table::NameNumber:
+        return texts::NameNumberTextsUtf8[index];
+    case Table::Psyche:
+        return texts::PsycheTextsUtf8[index];
+    case Table::Destiny:
+        return texts::DestinyTextsUtf8[index];
     }
     return nullptr;
 }
@@ -126,9 +135,12 @@ const char *sourceOf(Table table, int key)
 Reference ownNumber(Table table, int key)
 {
     switch (table) {
-    case Table::NameNumber: return {Form::NameNumber, key};
-    case Table::Psyche: return {Form::Psyche, reduceNumber(key)};
-    case Table::Destiny: return {Form::Destiny, key};
+    case Table::NameNumber:
+        return {Form::NameNumber, key};
+    case Table::Psyche:
+        return {Form::Psyche, reduceNumber(key)};
+    case Table::Destiny:
+        return {Form::Destiny, key};
     }
     return {};
 }
@@ -165,8 +177,7 @@ Run cli(const QStringList &arguments)
     QProcess p;
     p.start(qEnvironmentVariable("ZV_CLI"), arguments);
     p.closeWriteChannel();
-    if (!p.waitForFinished(30000))
-        qFatal("zorvandel-cli did not finish");
+    if (!p.waitForFinished(30000)) qFatal("zorvandel-cli did not finish");
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
@@ -177,7 +188,7 @@ Q_DECLARE_METATYPE(Table)
 class TestDescriptions : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void tableSizes()
     {
         QCOMPARE(nameNumberTexts().size(), std::size_t(10));
@@ -215,20 +226,18 @@ private slots:
         QFETCH(int, key);
         const TableFacts f = facts(table);
         const Markup m = readMarkup(tableOf(table)[static_cast<std::size_t>(key)]);
-        if (!m.error.isEmpty())
-            QFAIL(qPrintable(m.error));
+        if (!m.error.isEmpty()) QFAIL(qPrintable(m.error));
         for (const Reference &r : m.references) {
             if (!f.allowedForms.count(r.form))
-                QFAIL(qPrintable(
-                    QString("%1 does not belong in a %2 text").arg(formName(r.form)).arg(f.name)));
+                QFAIL(
+                    qPrintable(QString("%1 does not belong in a %2 text").arg(formName(r.form)).arg(f.name)));
         }
         // The text speaks about its own number.
         const Reference own = ownNumber(table, key);
         const bool mentionsOwn =
             std::any_of(m.references.begin(), m.references.end(),
                         [&](const Reference &r) { return r.form == own.form && r.digit == own.digit; });
-        if (!mentionsOwn)
-            QFAIL(qPrintable(QString("no %1 with %2").arg(formName(own.form)).arg(own.digit)));
+        if (!mentionsOwn) QFAIL(qPrintable(QString("no %1 with %2").arg(formName(own.form)).arg(own.digit)));
     }
 
     // Taken together, the texts of a table use every form their table allows.
@@ -330,8 +339,7 @@ private slots:
             QVERIFY(nameNumberText(key).empty());
             QVERIFY(destinyText(key).empty());
         }
-        if (key < 0 || key > 31)
-            QVERIFY(psycheText(key).empty());
+        if (key < 0 || key > 31) QVERIFY(psycheText(key).empty());
     }
 
     void planets_data()
@@ -390,8 +398,7 @@ private slots:
         QFETCH(QString, forms);
         const Markup m = readMarkup(cp1250::fromUtf8(text.toStdString()));
         QCOMPARE(m.error.isEmpty(), valid);
-        if (!valid)
-            return;
+        if (!valid) return;
         QString found;
         for (const Reference &r : m.references)
             found += r.form == Form::NameNumber ? 'N'

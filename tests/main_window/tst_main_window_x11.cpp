@@ -5,10 +5,10 @@
 #include "platform/top_level_window.h"
 
 #include <QDialog>
-#include <QFileInfo>
-#include <QFile>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QWidget>
