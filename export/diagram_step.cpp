@@ -55,13 +55,25 @@ class PicturesAhead {
     {
         return mTaken < mNames.size() && mNames[mTaken] == fullName;
     }
+    // Takes the next name away from the threads when none of them has begun it (they are behind,
+    // as on a busy machine): the caller draws it at once instead of waiting.
+    bool takeNextUnbegun()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(mLock);
+            if (mNextToDraw != mTaken || mTaken >= mNames.size()) return false;
+            handBack();
+            ++mNextToDraw;
+            ++mTaken;
+        }
+        mRoom.notify_one();
+        return true;
+    }
     // The file of the next name's picture (empty for a name without a letter).
     QByteArray takeNext()
     {
         std::unique_lock<std::mutex> hold(mLock);
-        // The file handed out last has been written by now: its memory serves a later picture.
-        if (!mHandedOut.isNull()) mSpare.push_back(std::move(mHandedOut));
-        mHandedOut = QByteArray();
+        handBack();
         Slot &slot = mSlots[mTaken % mSlots.size()];
         mDrawn.wait(hold, [&slot] { return slot.ready; });
         QByteArray file = std::move(slot.file);
@@ -78,6 +90,13 @@ class PicturesAhead {
         QByteArray file;
         bool ready = false;
     };
+
+    // The file handed out last has been written by now: its memory serves a later picture.
+    void handBack()
+    {
+        if (!mHandedOut.isNull()) mSpare.push_back(std::move(mHandedOut));
+        mHandedOut = QByteArray();
+    }
 
     void draw(OffscreenDiagram &diagram)
     {
@@ -176,6 +195,7 @@ DiagramStep batchDiagramStep(std::vector<std::string> fullNames)
     return [ahead, drawnHere](const std::string &fullName, const std::string &birthDateText) {
         if (!ahead->isNext(fullName) || displayBitsPerPixel() != ahead->bitsPerPixel())
             return drawnHere(fullName, birthDateText);
+        if (ahead->takeNextUnbegun()) return drawnHere(fullName, birthDateText);
         QByteArray file = ahead->takeNext();
         const DiagramStats counted = countDiagramLetters(fullName);
         if (counted.total == 0) {
