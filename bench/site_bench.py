@@ -5,8 +5,12 @@ as the site's own export ends with one). Each run writes into a new folder, remo
 Prints the median wall seconds of the site and of the copy, their median processor seconds and the
 site's largest peak resident memory in KiB:
 
-    site_bench.py CLI ROOT N RUNS [sync]
+    site_bench.py CLI ROOT N RUNS [sync|alone]
     -> SITE_WALL COPY_WALL SITE_CPU COPY_CPU SITE_PEAK_KIB
+
+With "alone" the site runs without a copy beside it (the copy's figures are 0): for the growth from
+one size to the next, where a kept site of 10,000 people and its copy would hold another 10 GB of
+memory that the site itself does not need.
 """
 import os
 import shutil
@@ -29,6 +33,7 @@ def measure(command, env=None):
 def main():
     cli, root, n, runs = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
     sync = len(sys.argv) > 5 and sys.argv[5] == "sync"
+    alone = len(sys.argv) > 5 and sys.argv[5] == "alone"
     here = os.path.dirname(os.path.abspath(__file__))
     work = os.path.join(root, "site-bench-%d" % n)
     shutil.rmtree(work, ignore_errors=True)
@@ -45,11 +50,16 @@ def main():
     site = [cli, "site", "--csv", people, "--folder"]
     first = os.path.join(work, "first")
     measure(site + [first], env)  # the site that is copied
+    if alone:
+        shutil.rmtree(first)
     sites, copies = [], []
     for run in range(runs):
         target = os.path.join(work, "site-%d" % run)
         sites.append(measure(site + [target], env))
         shutil.rmtree(target)
+        if alone:
+            copies.append((0.0, 0.0, 0))
+            continue
         copy = os.path.join(work, "copy-%d" % run)
         command = ["cp", "-r", first, copy]
         if sync:
