@@ -124,7 +124,10 @@ const char *nextNotPlain(const char *at, const char *end)
 }
 
 // The lines of rows, written into out: typed at once, refused rows as error objects.
-class RowWriter {
+// Each on lines of the cache of its own (and their neighbours, which processors fetch in pairs): each
+// worker writes its writer's person for every row, and writers side by side would share lines
+// between threads.
+class alignas(128) RowWriter {
   public:
     void person(OutputBytes &out, std::int64_t line, const PersonFields &fields, bool mayHoldControls = true)
     {
@@ -244,7 +247,9 @@ struct Block {
 };
 
 // A piece of the input and the lines it gives, in the order of the input.
-struct Piece {
+// Each on lines of the cache of its own, as a RowWriter: a worker writes its piece's output size for every
+// row, beside the neighbouring piece that another worker fills.
+struct alignas(128) Piece {
     std::shared_ptr<const Block> block; // holds the rows of a plain piece
     std::string_view input;             // the rows of a plain piece, as read
     std::int64_t firstLine = 0;

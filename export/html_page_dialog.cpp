@@ -70,7 +70,14 @@ int HtmlPageDialog::exec()
     // themselves directly, and no input reaches the windows until the page is written.
     waitUntilExposed(this);
     DialogProgress progress(stepLabel(), progressBar());
-    const DiagramStep diagram = mDiagram ? mDiagram : diagramWindowStep(this);
+    const DiagramStep made = mDiagram ? mDiagram : diagramWindowStep(this);
+    // The temporary diagram window opens over this one: the next step is painted once the server
+    // shows this window again, so that no step's text or value is drawn where nobody sees it.
+    const DiagramStep diagram = [this, made](const std::string &fullName, const std::string &birthDateText) {
+        DiagramPicture picture;
+        runThenRepaintUncovered(this, [&] { picture = made(fullName, birthDateText); });
+        return picture;
+    };
     mResult = writePage(mJob, diagram, progress);
     if (!mResult.ok) {
         messageBox(this, fileErrorMessage(mResult.error));
