@@ -7,11 +7,31 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 namespace installed {
+
+// A Czech keyboard on the test's X server, as a Czech user types on: "á" has a key of its own. On the
+// server's US keyboard xdotool types it by binding a spare key for a moment, and a program that reads
+// the keyboard's new map only after the binding is gone again (a busy machine) sees no letter at all.
+// The server must run with -noreset, so that the map outlives this command. Empty, or what failed.
+inline QString useCzechKeyboard()
+{
+    const auto run = [](const QStringList &arguments) {
+        QProcess p;
+        p.start(QStringLiteral("setxkbmap"), arguments);
+        if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(p.readAllStandardOutput()) + QLatin1Char('\n');
+    };
+    if (run({"-layout", "cz", "-variant", "qwerty"}).isEmpty()) return QStringLiteral("setxkbmap failed");
+    const QString query = run({"-query"});
+    return query.contains(QRegularExpression(QStringLiteral("layout:\\s+cz\\b"))) ? QString() : query;
+}
 
 // The arguments of a desktop entry's Exec value: the string escapes of the file, then the quoting of
 // the command line, then %% for a percent sign; field codes such as %f are dropped.

@@ -96,17 +96,6 @@ class TestDesktopInstall : public QObject {
             run("xdotool", QStringList{"key", "--window", mWindowId, "--delay", "80"} + keys, 10000);
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
-    // A Czech keyboard, as a Czech user types on: "á" has a key of its own. On the server's US keyboard
-    // xdotool types it by binding a spare key for a moment, and a program that reads the keyboard's new
-    // map only after the binding is gone again (a busy machine) sees no letter at all. The server runs
-    // with -noreset, so that the map outlives this command.
-    void useCzechKeyboard()
-    {
-        Run r = run("setxkbmap", {"-layout", "cz", "-variant", "qwerty"}, 10000);
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        r = run("setxkbmap", {"-query"}, 10000);
-        QVERIFY2(r.out.contains(QRegularExpression("layout:\\s+cz\\b")), qPrintable(r.out));
-    }
     // xdotool reads the text in the locale's encoding: "á" needs a UTF-8 one whatever the caller runs in.
     void type(const QString &text)
     {
@@ -240,7 +229,8 @@ class TestDesktopInstall : public QObject {
         // The desktop's default browser is a stand-in that writes down what it was asked to open.
         environment.insert("XDG_DATA_DIRS", mBrowser.path() + ":/usr/local/share:/usr/share");
         environment.insert("BROWSER", mBrowser.path() + "/browser.sh");
-        useCzechKeyboard();
+        const QString keyboard = installed::useCzechKeyboard();
+        QVERIFY2(keyboard.isEmpty(), qPrintable(keyboard));
         mProgram.setProcessEnvironment(environment);
         mProgram.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         mProgram.start(command.takeFirst(), command);
