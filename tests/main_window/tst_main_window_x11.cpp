@@ -1,6 +1,7 @@
 // The program itself on an X display: one copy at a time (a second start brings the first to the
 // front, restored, and ends at once), the splash window for three seconds, none for an automation
 // client, and the message of a start for automation without a session bus.
+#include "../desktop/x11_client.h"
 #include "main_window_fixture.h"
 #include "platform/top_level_window.h"
 
@@ -24,125 +25,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Zorvandel v1.0");
-
-// A look at the X server of our own, as another client sees the windows.
-class X11 {
-  public:
-    X11()
-    {
-        mC = xcb_connect(nullptr, nullptr);
-        mRoot = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
-    }
-    ~X11() { xcb_disconnect(mC); }
-    X11(const X11 &) = delete;
-    X11 &operator=(const X11 &) = delete;
-
-    // The root's children, bottom first.
-    std::vector<xcb_window_t> stack() const
-    {
-        std::vector<xcb_window_t> out;
-        xcb_query_tree_reply_t *reply = xcb_query_tree_reply(mC, xcb_query_tree(mC, mRoot), nullptr);
-        if (!reply) return out;
-        const xcb_window_t *children = xcb_query_tree_children(reply);
-        out.assign(children, children + xcb_query_tree_children_length(reply));
-        std::free(reply);
-        return out;
-    }
-    bool viewable(xcb_window_t w) const
-    {
-        xcb_get_window_attributes_reply_t *a =
-            xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, w), nullptr);
-        const bool out = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(a);
-        return out;
-    }
-    QSize size(xcb_window_t w) const
-    {
-        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(mC, xcb_get_geometry(mC, w), nullptr);
-        const QSize out = g ? QSize(g->width, g->height) : QSize();
-        std::free(g);
-        return out;
-    }
-    // The viewable top-level windows of exactly this size.
-    int viewableOfSize(QSize wanted) const
-    {
-        int n = 0;
-        for (xcb_window_t w : stack())
-            if (viewable(w) && size(w) == wanted) ++n;
-        return n;
-    }
-    int position(xcb_window_t w) const
-    {
-        const std::vector<xcb_window_t> s = stack();
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (s[i] == w) return int(i);
-        return -1;
-    }
-    // What a window manager does when the user minimises a window: unmap it and mark it iconic.
-    void iconify(xcb_window_t w)
-    {
-        const xcb_atom_t wmState = atom("WM_STATE");
-        const std::uint32_t state[2] = {3, 0}; // IconicState, no icon window
-        xcb_change_property(mC, XCB_PROP_MODE_REPLACE, w, wmState, wmState, 32, 2, state);
-        xcb_unmap_window(mC, w);
-        xcb_flush(mC);
-        std::free(xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr));
-    }
-
-    // Whether a window manager runs: it names its check window on the root.
-    bool hasWindowManager() const
-    {
-        xcb_get_property_reply_t *r = xcb_get_property_reply(
-            mC, xcb_get_property(mC, 0, mRoot, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
-            nullptr);
-        const bool out = r && xcb_get_property_value_length(r) == 4;
-        std::free(r);
-        return out;
-    }
-    // What the close box of a window manager's frame sends.
-    void askToClose(xcb_window_t w)
-    {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = w;
-        event.type = atom("WM_PROTOCOLS");
-        event.data.data32[0] = atom("WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(mC, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        xcb_flush(mC);
-    }
-
-  private:
-    xcb_atom_t atom(const char *name) const
-    {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
-            mC, xcb_intern_atom(mC, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }
-    xcb_connection_t *mC = nullptr;
-    xcb_window_t mRoot = 0;
-};
-
-struct Program {
-    QProcess process;
-    explicit Program(const QStringList &arguments = {})
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(qEnvironmentVariable("ZV_PROGRAM"), arguments);
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
-};
 
 std::uint32_t waitForWindow(const QString &title, int timeout = 15000)
 {

@@ -3,6 +3,7 @@
 // X server holds for a window. The splash window stays above the main window for its three seconds
 // at a first start, the page export's progress window shows each step on the screen, and the print
 // dialog belongs to the diagram window that opened it, which has the keyboard again when it closes.
+#include "../desktop/x11_client.h"
 #include "../main_window/main_window_fixture.h"
 #include "diagram/diagram_window.h"
 #include "export/html_page_dialog.h"
@@ -29,133 +30,6 @@
 namespace {
 
 const QString Title = QStringLiteral("Zorvandel v1.0");
-
-// A connection of its own to the X server, as another client looks at the windows.
-class X11 {
-  public:
-    X11()
-    {
-        mC = xcb_connect(nullptr, nullptr);
-        mRoot = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
-    }
-    ~X11() { xcb_disconnect(mC); }
-    X11(const X11 &) = delete;
-    X11 &operator=(const X11 &) = delete;
-
-    xcb_atom_t atom(const char *name) const
-    {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
-            mC, xcb_intern_atom(mC, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }
-    std::vector<xcb_window_t> windowList(xcb_window_t w, const char *property) const
-    {
-        std::vector<xcb_window_t> out;
-        xcb_get_property_reply_t *r = xcb_get_property_reply(
-            mC, xcb_get_property(mC, 0, w, atom(property), XCB_ATOM_WINDOW, 0, 1024), nullptr);
-        if (r) {
-            const auto *ids = static_cast<const xcb_window_t *>(xcb_get_property_value(r));
-            out.assign(ids, ids + xcb_get_property_value_length(r) / 4);
-        }
-        std::free(r);
-        return out;
-    }
-    // The managed windows as the window manager stacks them, bottom first.
-    std::vector<xcb_window_t> stacking() const { return windowList(mRoot, "_NET_CLIENT_LIST_STACKING"); }
-    int stackPosition(xcb_window_t w) const
-    {
-        const std::vector<xcb_window_t> s = stacking();
-        for (std::size_t i = 0; i < s.size(); ++i)
-            if (s[i] == w) return int(i);
-        return -1;
-    }
-    xcb_window_t activeWindow() const
-    {
-        const std::vector<xcb_window_t> active = windowList(mRoot, "_NET_ACTIVE_WINDOW");
-        return active.empty() ? 0 : active.front();
-    }
-    xcb_window_t inputFocus() const
-    {
-        xcb_get_input_focus_reply_t *r = xcb_get_input_focus_reply(mC, xcb_get_input_focus(mC), nullptr);
-        const xcb_window_t out = r ? r->focus : 0;
-        std::free(r);
-        return out;
-    }
-    xcb_window_t transientFor(xcb_window_t w) const
-    {
-        const std::vector<xcb_window_t> owner = windowList(w, "WM_TRANSIENT_FOR");
-        return owner.empty() ? 0 : owner.front();
-    }
-    bool viewable(xcb_window_t w) const
-    {
-        xcb_get_window_attributes_reply_t *a =
-            xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, w), nullptr);
-        const bool out = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(a);
-        return out;
-    }
-    QSize size(xcb_window_t w) const
-    {
-        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(mC, xcb_get_geometry(mC, w), nullptr);
-        const QSize out = g ? QSize(g->width, g->height) : QSize();
-        std::free(g);
-        return out;
-    }
-    // The managed, viewable window of this size (none or several: 0).
-    xcb_window_t managedOfSize(QSize wanted) const
-    {
-        xcb_window_t found = 0;
-        for (xcb_window_t w : stacking()) {
-            if (!viewable(w) || size(w) != wanted) continue;
-            if (found) return 0;
-            found = w;
-        }
-        return found;
-    }
-    // What the server holds for a window's area on the screen, as a 24-bit display has it.
-    QImage pixels(xcb_window_t w, const QRect &area) const
-    {
-        xcb_get_image_reply_t *r = xcb_get_image_reply(
-            mC,
-            xcb_get_image(mC, XCB_IMAGE_FORMAT_Z_PIXMAP, w, std::int16_t(area.x()), std::int16_t(area.y()),
-                          std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
-            nullptr);
-        if (!r) return {};
-        QImage out;
-        if (r->depth == 24 && xcb_get_image_data_length(r) == int(area.width() * area.height() * 4)) {
-            out = QImage(xcb_get_image_data(r), area.width(), area.height(), area.width() * 4,
-                         QImage::Format_RGB32)
-                      .copy();
-        }
-        std::free(r);
-        return out;
-    }
-    xcb_window_t root() const { return mRoot; }
-
-  private:
-    xcb_connection_t *mC = nullptr;
-    xcb_window_t mRoot = 0;
-};
-
-struct Program {
-    QProcess process;
-    explicit Program(const QStringList &arguments = {})
-    {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(qEnvironmentVariable("ZV_PROGRAM"), arguments);
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
-};
 
 // Waits until the X server has handled every request this process's windows sent it (their pixels),
 // so that a look at the screen sees what the program has drawn so far.
