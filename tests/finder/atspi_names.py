@@ -112,7 +112,10 @@ def main():
     proc = subprocess.Popen([program], env=env)
     failures = []
     try:
-        app = wait_for("application", lambda: application("Zorvandel"))
+        # The registry and the program start on demand: on a busy machine that takes a while.
+        app = wait_for("application", lambda: application("Zorvandel") or ("ended" if proc.poll() is not None else None), 60)
+        if app == "ended":
+            sys.exit(f"atspi_names: the program ended with {proc.returncode} before it showed")
         main_window = wait_for("main window", lambda: frame(app, "Zorvandel v1.0"))
         # The splash window stays three seconds after it is shown, which is after the start; keys go
         # to the main window once the splash has left the tree.
