@@ -355,10 +355,10 @@ class PieceRunner {
             // than being woken for every single piece.
             mReaderWaiting.store(true);
             for (;;) {
-                const std::uint64_t written = mWritten.load();
-                if (mFilled - written <= mSlots / 2 || mWriteError.load() != 0) break;
-                if (!spinWhile([&] { return mWritten.load(std::memory_order_relaxed) == written; }))
-                    mWritten.wait(written);
+                const unsigned freed = mFreed.load();
+                if (mFilled - mWritten.load() <= mSlots / 2 || mWriteError.load() != 0) break;
+                if (!spinWhile([&] { return mFreed.load(std::memory_order_relaxed) == freed; }))
+                    mFreed.wait(freed);
             }
             mReaderWaiting.store(false);
         }
@@ -453,8 +453,12 @@ class PieceRunner {
                 if (next >= mGiven.load() || !mPieces[next % mSlots].done.load()) break;
                 write(mPieces[next % mSlots]);
                 mWritten.store(next + 1);
-                if (mReaderWaiting.load() && (mFilled - (next + 1) <= mSlots / 2 || mWriteError.load() != 0))
-                    mWritten.notify_one();
+                // While the reading thread waits, no piece is given: mGiven is what it filled.
+                if (mReaderWaiting.load() &&
+                    (mGiven.load() - (next + 1) <= mSlots / 2 || mWriteError.load() != 0)) {
+                    mFreed.fetch_add(1);
+                    mFreed.notify_one();
+                }
             }
             mWriting.store(false);
             // A piece finished while this one was written, by a worker that left the writing to it.
@@ -501,7 +505,10 @@ class PieceRunner {
     std::atomic<bool> mWriting = false; // a worker writes pieces
     std::atomic<bool> mReaderWaiting = false;
     std::atomic<bool> mEnded = false;
-    std::atomic<unsigned> mSignal = 0; // counts pieces given and the end, for workers to wait on
+    // What threads wait on (of the size the system waits on directly): pieces given and the end, for
+    // the workers; pieces written, for the reading thread.
+    std::atomic<unsigned> mSignal = 0;
+    std::atomic<unsigned> mFreed = 0;
     std::atomic<int> mWriteError = 0;
     bool mRefused = false;
 };
