@@ -204,7 +204,9 @@ class EtchedGroupBox : public QGroupBox {
 // application's font as they are made or given their text, before they take their own (a line edit
 // its empty text; a label that takes the focus its text document). Made while the application's font
 // is the dialog's, they load no font that the dialog does not show: the desktop's font, its fallback
-// list and its engine were a fifth of the font work before the main window's first paint.
+// list and its engine were a fifth of the font work before the main window's first paint. (Qt then
+// counts the application's font as the program's own: a desktop theme changed while the program
+// runs no longer replaces it.)
 class ApplicationFontWhileMaking {
   public:
     explicit ApplicationFontWhileMaking(QFont font) : mSaved(QGuiApplication::font())
