@@ -70,7 +70,7 @@ bool nextCodePoint(const unsigned char *&p, const unsigned char *end, char32_t &
     return true;
 }
 
-NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
+NameRefusal acceptCodePoints(QByteArrayView line, std::string &name, std::string &shown)
 {
     name.clear();
     const auto *p = reinterpret_cast<const unsigned char *>(line.data());
@@ -95,6 +95,64 @@ NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
     return NameRefusal::None;
 }
 
+// The same, at once for the common line: well-formed UTF-8 of characters the code page has, none of
+// them one that Qt trims (the no-break space) or that the field refuses (U+0000). shown is set only
+// for a refused name.
+NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
+{
+    if (!cp1250::fromUtf8(std::string_view(line.data(), static_cast<std::size_t>(line.size())), name) ||
+        name.find_first_of(std::string_view("\0\xA0", 2)) != std::string::npos)
+        return acceptCodePoints(line, name, shown);
+    if (name.size() <= static_cast<std::size_t>(MaxNameLength)) return NameRefusal::None;
+    shown.assign(line.data(), static_cast<std::size_t>(line.size()));
+    return NameRefusal::TooLong;
+}
+
+// Calls named(name, utf8) for every name the field takes (Windows-1250, and its UTF-8 as the field
+// holds it) and refused(RefusedName) for every name it would not, in the order of the lines.
+template <typename Named, typename Refused>
+void forEachName(QByteArrayView data, Named named, Refused refused)
+{
+    if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+    std::string name;
+    std::string shown;
+    std::int64_t lineNumber = 0;
+    const char *const begin = data.data();
+    const char *const end = begin + data.size();
+    const char *at = begin;
+    while (at < end) {
+        const char *lineEnd = at;
+        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
+        const char *first = at;
+        const char *last = lineEnd;
+        at = lineEnd;
+        if (at < end) {
+            if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
+            ++at;
+        }
+        ++lineNumber;
+
+        while (first < last && isBlank(*first))
+            ++first;
+        while (last > first && isBlank(last[-1]))
+            --last;
+        if (first == last) continue;
+        const QByteArrayView line(first, last - first);
+        shown.clear();
+        const NameRefusal refusal = accept(line, name, shown);
+        if (refusal != NameRefusal::None) {
+            refused(RefusedName{lineNumber, shown, refusal});
+            continue;
+        }
+        if (name.empty()) continue; // only white space that is not ASCII
+        // What the field holds is the line itself unless Qt composed or trimmed it.
+        named(std::string_view(name), shown.empty()
+                                          ? std::string_view(first, static_cast<std::size_t>(last - first))
+                                          : std::string_view(shown));
+    }
+}
+
 } // namespace
 
 std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &candidates)
@@ -109,7 +167,6 @@ std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &c
 NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known, bool skipRepeats)
 {
     NameList list;
-    if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     std::unordered_set<std::string> seen;
     // About one name in ten bytes: a list of common size is then read without growing; a very long
     // one grows as it is read, instead of taking memory for what it may hold.
@@ -117,39 +174,35 @@ NameList readNameList(QByteArrayView data, const std::unordered_set<std::string>
         std::min<std::size_t>(static_cast<std::size_t>(data.size()) / 8 + 16, 1 << 18);
     if (skipRepeats) seen.reserve(expected);
     list.names.reserve(expected);
-    std::string name;
-    std::string shown;
-    std::int64_t lineNumber = 0;
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        qsizetype end = pos;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        QByteArrayView line = data.sliced(pos, end - pos);
-        pos = end;
-        if (pos < data.size()) {
-            if (data[pos] == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n') ++pos;
-            ++pos;
-        }
-        ++lineNumber;
+    forEachName(
+        data,
+        [&](std::string_view name, std::string_view) {
+            if (skipRepeats && (known.count(std::string(name)) || !seen.emplace(name).second)) {
+                ++list.repeats;
+                return;
+            }
+            list.names.push_back({std::string(name), 0, 0, NameGender::Unknown});
+        },
+        [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); });
+    return list;
+}
 
-        while (!line.isEmpty() && isBlank(line.front()))
-            line = line.sliced(1);
-        while (!line.isEmpty() && isBlank(line.back()))
-            line.chop(1);
-        if (line.isEmpty()) continue;
-        const NameRefusal refusal = accept(line, name, shown);
-        if (refusal != NameRefusal::None) {
-            list.refused.push_back({lineNumber, shown, refusal});
-            continue;
-        }
-        if (name.empty()) continue; // only white space that is not ASCII
-        if (skipRepeats && (known.count(name) || !seen.insert(name).second)) {
-            ++list.repeats;
-            continue;
-        }
-        list.names.push_back({name, 0, 0, NameGender::Unknown});
-    }
+PackedNameList readPackedNameList(QByteArrayView data)
+{
+    PackedNameList list;
+    // About one name in eight bytes of the file, none longer than its line.
+    list.mNames.reserve(static_cast<std::size_t>(data.size()));
+    list.mUtf8.reserve(static_cast<std::size_t>(data.size()));
+    list.mEnds.reserve(static_cast<std::size_t>(data.size()) / 8 + 16);
+    forEachName(
+        data,
+        [&](std::string_view name, std::string_view utf8) {
+            list.mNames.append(name);
+            list.mUtf8.append(utf8);
+            list.mEnds.push_back({static_cast<std::uint32_t>(list.mNames.size()),
+                                  static_cast<std::uint32_t>(list.mUtf8.size())});
+        },
+        [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); });
     return list;
 }
 
