@@ -2,6 +2,7 @@
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
+#include "core/letter_values.h"
 #include "core/reduction.h"
 
 #include <algorithm>
@@ -41,6 +42,8 @@ NameFinder::NameFinder(FinderQuery query) : mQuery(std::move(query))
     mQuery.middleName = mRecord.middleName;
     mQuery.surname = mRecord.surname;
     mBase = countDiagramLetters(fullName("", mRecord.middleName, mRecord.surname));
+    for (std::size_t n = 1; n <= 9; ++n)
+        if (mBase.counts[n] == 0) mMissing = static_cast<std::uint16_t>(mMissing | (1u << n));
     if (mQuery.nameNumber >= 1 && mQuery.nameNumber <= 9)
         mWanted = static_cast<char>('0' + mQuery.nameNumber);
 }
@@ -60,31 +63,30 @@ bool NameFinder::evaluate(std::string_view firstName, NameGender gender, FinderM
         if (mQuery.genders == GenderFilter::Female && gender != NameGender::Female) return false;
         if (mQuery.genders == GenderFilter::Male && gender != NameGender::Male) return false;
     }
-    DiagramStats whole;
     if (firstName.empty() || firstName.size() > static_cast<std::size_t>(MaxNameLength)) {
         // Typed into the record as it stands: the field cuts a long name, and an empty one may leave
         // the label at "X".
         const FieldUpdate update = nameChanged(mRecord, NameField::First, firstName);
         match.nameNumber = update[Label::NameNumber]->front();
         if (mWanted && match.nameNumber != mWanted) return false;
-        whole = countDiagramLetters(mRecord.fullName());
+        const AddedNumbers adds = addedNumbers(mBase, countDiagramLetters(mRecord.fullName()));
+        match.adds = 0;
+        for (std::size_t n = 1; n <= 9; ++n)
+            if (adds[n]) match.adds = static_cast<std::uint16_t>(match.adds | (1u << n));
     } else {
         // A name the field takes as it stands changes the label only through the sum of its letters:
-        // the record types one name of each sum, and the label stays for every other name of it. The
-        // whole name's counts are those of the middle name and surname and those of the first name.
+        // the record types one name of each sum, and the label stays for every other name of it.
         char &label = mLabelBySum[static_cast<std::size_t>(nameSum(firstName))];
         if (!label) label = nameChanged(mRecord, NameField::First, firstName)[Label::NameNumber]->front();
         match.nameNumber = label;
         if (mWanted && match.nameNumber != mWanted) return false;
-        whole = countDiagramLetters(firstName);
-        for (std::size_t n = 0; n < whole.counts.size(); ++n)
-            whole.counts[n] += mBase.counts[n];
-        whole.total += mBase.total;
+        // The whole name's counts are those of the middle name and surname and those of the first
+        // name: it adds the numbers of its letters that the others miss.
+        unsigned present = 0;
+        for (char c : firstName)
+            present |= 1u << letterValue(c);
+        match.adds = static_cast<std::uint16_t>(present & mMissing);
     }
-    match.adds = 0;
-    const AddedNumbers adds = addedNumbers(mBase, whole);
-    for (std::size_t n = 1; n <= 9; ++n)
-        if (adds[n]) match.adds = static_cast<std::uint16_t>(match.adds | (1u << n));
     return !mQuery.fillMissing || match.adds != 0;
 }
 

@@ -75,7 +75,8 @@ class NameFinder {
     FinderQuery mQuery;
     PersonRecord mRecord; // the middle name and surname typed; the first name changes per candidate
     DiagramStats mBase;
-    char mWanted = 0; // the label text of the wanted number, or 0 for any
+    std::uint16_t mMissing = 0; // bit n for each number n that the middle name and surname miss
+    char mWanted = 0;           // the label text of the wanted number, or 0 for any
     // The name-number label for each sum of a first name's letters, once a name of that sum was typed
     // (0 until then).
     std::array<char, MaxNameLength * 9 + 1> mLabelBySum{};

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
 namespace {
@@ -95,17 +96,18 @@ NameRefusal acceptCodePoints(QByteArrayView line, std::string &name, std::string
     return NameRefusal::None;
 }
 
-// The same, at once for the common line: well-formed UTF-8 of characters the code page has, none of
-// them one that Qt trims (the no-break space) or that the field refuses (U+0000). shown is set only
-// for a refused name.
-NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
+// The byte of each code point below U+0800 (the two-byte UTF-8 sequences, where every Czech letter
+// lies) that the code page has; 0 for the rest.
+const std::array<unsigned char, 0x800> &twoByteTable()
 {
-    if (!cp1250::fromUtf8(std::string_view(line.data(), static_cast<std::size_t>(line.size())), name) ||
-        name.find_first_of(std::string_view("\0\xA0", 2)) != std::string::npos)
-        return acceptCodePoints(line, name, shown);
-    if (name.size() <= static_cast<std::size_t>(MaxNameLength)) return NameRefusal::None;
-    shown.assign(line.data(), static_cast<std::size_t>(line.size()));
-    return NameRefusal::TooLong;
+    static const std::array<unsigned char, 0x800> table = [] {
+        std::array<unsigned char, 0x800> bytes{};
+        for (char32_t c = 0x80; c < 0x800; ++c)
+            if (const char byte = cp1250::fromCodePoint(c); byte != '?')
+                bytes[c] = static_cast<unsigned char>(byte);
+        return bytes;
+    }();
+    return table;
 }
 
 // Calls named(name, utf8) for every name the field takes (Windows-1250, and its UTF-8 as the field
@@ -114,42 +116,75 @@ template <typename Named, typename Refused>
 void forEachName(QByteArrayView data, Named named, Refused refused)
 {
     if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+    const std::array<unsigned char, 0x800> &twoByte = twoByteTable();
     std::string name;
     std::string shown;
+    char quick[MaxNameLength];
     std::int64_t lineNumber = 0;
-    const char *const begin = data.data();
-    const char *const end = begin + data.size();
-    const char *at = begin;
+    const auto *at = reinterpret_cast<const unsigned char *>(data.data());
+    const auto *const end = at + data.size();
     while (at < end) {
-        const char *lineEnd = at;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
-        const char *first = at;
-        const char *last = lineEnd;
-        at = lineEnd;
+        ++lineNumber;
+        while (at < end && isBlank(static_cast<char>(*at)))
+            ++at;
+        const unsigned char *const first = at;
+        // Most lines are read as their end is looked for: a name of at most 20 characters, each of them
+        // ASCII or two bytes, in the code page, not one that Qt trims (the no-break space) or that the
+        // field refuses (U+0000). Any other line is read again below, character by character.
+        std::size_t length = 0;
+        bool quickly = true;
+        while (at < end) {
+            const unsigned char b = *at;
+            if (b < 0x80) {
+                if (b == '\n' || b == '\r') break;
+                if (b == 0 || length == sizeof quick) {
+                    quickly = false;
+                    break;
+                }
+                quick[length++] = static_cast<char>(b);
+                ++at;
+            } else if (b >= 0xC2 && b <= 0xDF && end - at >= 2 && (at[1] & 0xC0) == 0x80) {
+                const unsigned char byte =
+                    twoByte[(static_cast<std::size_t>(b & 0x1F) << 6) | (at[1] & 0x3F)];
+                if (byte == 0 || byte == 0xA0 || length == sizeof quick) {
+                    quickly = false;
+                    break;
+                }
+                quick[length++] = static_cast<char>(byte);
+                at += 2;
+            } else {
+                quickly = false;
+                break;
+            }
+        }
+        while (at < end && *at != '\n' && *at != '\r')
+            ++at;
+        const unsigned char *last = at;
         if (at < end) {
             if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
             ++at;
         }
-        ++lineNumber;
-
-        while (first < last && isBlank(*first))
-            ++first;
-        while (last > first && isBlank(last[-1]))
+        while (last > first && isBlank(static_cast<char>(last[-1])))
             --last;
         if (first == last) continue;
-        const QByteArrayView line(first, last - first);
-        shown.clear();
-        const NameRefusal refusal = accept(line, name, shown);
+        const std::string_view utf8(reinterpret_cast<const char *>(first),
+                                    static_cast<std::size_t>(last - first));
+        if (quickly) {
+            // Blanks at the end were read into the name too.
+            while (isBlank(quick[length - 1]))
+                --length;
+            named(std::string_view(quick, length), utf8);
+            continue;
+        }
+        const QByteArrayView line(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const NameRefusal refusal = acceptCodePoints(line, name, shown);
         if (refusal != NameRefusal::None) {
             refused(RefusedName{lineNumber, shown, refusal});
             continue;
         }
         if (name.empty()) continue; // only white space that is not ASCII
-        // What the field holds is the line itself unless Qt composed or trimmed it.
-        named(std::string_view(name), shown.empty()
-                                          ? std::string_view(first, static_cast<std::size_t>(last - first))
-                                          : std::string_view(shown));
+        // What the field holds: the line as Qt composed and trimmed it.
+        named(std::string_view(name), std::string_view(shown));
     }
 }
 
