@@ -1,5 +1,7 @@
 #include "cli/checked_output.h"
 
+#include "cli/commands.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -50,6 +52,16 @@ void reportLostOutput(const char *command, int error)
         std::fprintf(stderr, " (%s).\n", std::strerror(error));
     else
         std::fprintf(stderr, ".\n");
+}
+
+int checkedExit(int status, const char *command)
+{
+    int error = 0;
+    if (!finishStdout(error) && status != ExitWriteFailed) {
+        reportLostOutput(command, error);
+        return ExitWriteFailed;
+    }
+    return status;
 }
 
 void reserveStandardStreams()

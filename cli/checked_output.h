@@ -40,6 +40,9 @@ class StdoutBuffer {
 bool finishStdout(int &error);
 // "zorvandel-cli COMMAND: standardní výstup nelze zapsat (reason)." on stderr.
 void reportLostOutput(const char *command, int error);
+// A command that wrote to standard output has not succeeded until the text is out: status, or 1
+// (ExitWriteFailed) with the message above when what was written is lost.
+int checkedExit(int status, const char *command);
 
 // Keeps the descriptors 0, 1 and 2 taken. A closed standard stream would otherwise become the next file
 // the program opens, and text meant for the terminal would land in it; a reserved one fails every

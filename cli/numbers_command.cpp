@@ -100,28 +100,67 @@ constexpr std::array<unsigned char, 256> makeKinds()
 
 constexpr std::array<unsigned char, 256> Kinds = makeKinds();
 
-// The first byte from at on that is not Plain, or end: sixteen bytes at a time where the processor
-// compares them at once (a row's bytes are mostly plain, and a branch per byte is what cost most).
-const char *nextNotPlain(const char *at, const char *end)
+// Which of the 64 bytes from at are not Plain, as bits: the processor compares sixteen at a time (a
+// row's bytes are mostly plain, and a branch per byte is what cost most).
+std::uint64_t notPlainBits(const char *at)
 {
+    std::uint64_t bits = 0;
 #ifdef __SSE2__
     const __m128i comma = _mm_set1_epi8(',');
     const __m128i del = _mm_set1_epi8(0x7f);
     const __m128i lastControl = _mm_set1_epi8(0x1f);
-    while (end - at >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + 16 * i));
         // A byte at most 0x1f is its own minimum with 0x1f (unsigned); so are line ends.
         const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
         const __m128i other = _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, del));
-        const int found = _mm_movemask_epi8(_mm_or_si128(control, other));
-        if (found != 0) return at + __builtin_ctz(static_cast<unsigned>(found));
-        at += 16;
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(control, other)));
+        bits |= std::uint64_t(found) << (16 * i);
     }
+#else
+    for (int i = 0; i < 64; ++i)
+        if (Kinds[static_cast<unsigned char>(at[i])] != Plain) bits |= std::uint64_t(1) << i;
 #endif
-    while (at < end && Kinds[static_cast<unsigned char>(*at)] == Plain)
-        ++at;
-    return at;
+    return bits;
 }
+
+// The bytes of rows that are not Plain, one after the other, found 64 at a time.
+class NotPlainBytes {
+  public:
+    NotPlainBytes(const char *begin, const char *end) : mBlock(begin), mEnd(end) { load(); }
+
+    // The next one after those given, or end.
+    const char *next()
+    {
+        while (mBits == 0) {
+            if (mEnd - mBlock <= 64) return mEnd;
+            mBlock += 64;
+            load();
+        }
+        const char *at = mBlock + __builtin_ctzll(mBits);
+        mBits &= mBits - 1;
+        return at;
+    }
+
+  private:
+    void load()
+    {
+        const std::ptrdiff_t left = mEnd - mBlock;
+        if (left >= 64) {
+            mBits = notPlainBits(mBlock);
+            return;
+        }
+        // The last bytes, from a copy with plain bytes after them.
+        char tail[64];
+        std::memset(tail, 'a', sizeof tail);
+        if (left > 0) std::memcpy(tail, mBlock, static_cast<std::size_t>(left));
+        mBits = notPlainBits(tail) & ((std::uint64_t(1) << left) - 1);
+    }
+
+    const char *mBlock; // the 64 bytes that mBits stand for
+    const char *mEnd;
+    std::uint64_t mBits = 0; // those not yet given
+};
 
 // The lines of rows, written into out: typed at once, refused rows as error objects.
 // Each on lines of the cache of its own (and their neighbours, which processors fetch in pairs): each
@@ -131,6 +170,8 @@ class alignas(128) RowWriter {
   public:
     void person(OutputBytes &out, std::int64_t line, const PersonFields &fields, bool mayHoldControls = true)
     {
+        // Most rows of a long file repeat names met before; the rest are typed in full.
+        if (mWriter.writeQuickly(out, fields)) return;
         if (!typeAtOnce(fields, mPerson, mRefusal, mayHoldControls)) return refuse(out, line, mRefusal);
         mWriter.write(out, mPerson, &fields);
     }
@@ -158,37 +199,54 @@ class alignas(128) RowWriter {
     {
         const char *at = data.data();
         const char *const end = at + data.size();
+        NotPlainBytes special(at, end);
+        const char *next = special.next(); // the first byte from at on that is not plain, or end
         std::string_view fields[Columns];
+        // A CR LF ends one line: its LF is passed over.
+        const auto afterLineEnd = [&](const char *lineEnd) {
+            if (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n') {
+                special.next();
+                return lineEnd + 2;
+            }
+            return lineEnd + 1;
+        };
         while (at < end) {
-            if (*at == '\n' || *at == '\r') { // a blank line
-                at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+            if (next == at && (*at == '\n' || *at == '\r')) { // a blank line
+                at = afterLineEnd(at);
+                next = special.next();
                 ++line;
                 continue;
             }
             std::size_t count = 0;
             bool controls = false;
             const char *fieldStart = at;
-            for (;; ++at) {
-                at = nextNotPlain(at, end);
-                const unsigned char kind =
-                    at == end ? static_cast<unsigned char>(RowEnd) : Kinds[static_cast<unsigned char>(*at)];
+            for (;;) {
+                const unsigned char kind = next == end ? static_cast<unsigned char>(RowEnd)
+                                                       : Kinds[static_cast<unsigned char>(*next)];
                 if (kind == Control) {
                     controls = true;
+                    next = special.next();
                     continue;
                 }
                 if (count < Columns)
                     fields[count] = std::string_view(
-                        fieldStart, std::min(static_cast<std::size_t>(at - fieldStart), maxFieldBytes));
+                        fieldStart, std::min(static_cast<std::size_t>(next - fieldStart), maxFieldBytes));
                 ++count;
-                fieldStart = at + 1;
                 if (kind == RowEnd) break;
+                fieldStart = next + 1;
+                next = special.next();
             }
             if (count != Columns)
                 wrongColumns(out, line, count);
             else
                 person(out, line, {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]},
                        controls);
-            if (at < end) at += *at == '\r' && at + 1 < end && at[1] == '\n' ? 2 : 1;
+            if (next < end) {
+                at = afterLineEnd(next);
+                next = special.next();
+            } else {
+                at = end;
+            }
             ++line;
         }
     }

@@ -70,6 +70,12 @@ struct NumbersLineWriter::Tables {
     std::array<std::string, 10> mPlanets; // the planet of each name number, escaped
     std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mPercents{}; // [total][count]
     std::array<std::array<short, MaxTotal + 1>, MaxTotal + 1> mAngles{};   // [total][count]
+
+    // For the quick lines: each number with the comma after it, and the planet with the line's end.
+    std::array<Piece, MaxTotal + 1> mCountsWithComma{};                             // [count]
+    std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mAnglesWithComma{};   // [total][count]
+    std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mPercentsWithComma{}; // [total][count]
+    std::array<std::string, 10> mPlanetEnds;                                        // [name number]
 };
 
 const NumbersLineWriter::Tables &NumbersLineWriter::tables()
@@ -79,6 +85,17 @@ const NumbersLineWriter::Tables &NumbersLineWriter::tables()
 }
 
 NumbersLineWriter::NumbersLineWriter() : mTables(&tables()) {}
+
+namespace {
+
+template <typename Piece>
+void setPiece(Piece &piece, const std::string &text)
+{
+    std::memcpy(piece.bytes, text.data(), text.size()); // at most eight bytes: "\"100.0\","
+    piece.size = static_cast<unsigned char>(text.size());
+}
+
+} // namespace
 
 NumbersLineWriter::Tables::Tables()
 {
@@ -101,8 +118,17 @@ NumbersLineWriter::Tables::Tables()
             piece.size = static_cast<unsigned char>(percent.size());
             mAngles[static_cast<std::size_t>(total)][static_cast<std::size_t>(count)] =
                 static_cast<short>(pieAngle(stats, 1));
+            setPiece(mAnglesWithComma[static_cast<std::size_t>(total)][static_cast<std::size_t>(count)],
+                     std::to_string(pieAngle(stats, 1)) + ",");
+            setPiece(mPercentsWithComma[static_cast<std::size_t>(total)][static_cast<std::size_t>(count)],
+                     "\"" + percent + "\",");
         }
     }
+    for (int count = 0; count <= MaxTotal; ++count)
+        setPiece(mCountsWithComma[static_cast<std::size_t>(count)], std::to_string(count) + ",");
+    for (int n = 0; n <= 9; ++n)
+        mPlanetEnds[static_cast<std::size_t>(n)] =
+            ",\"planet\":\"" + mPlanets[static_cast<std::size_t>(n)] + "\"}\n";
 }
 
 char *NumbersLineWriter::writeText(char *out, std::string_view text) const
@@ -318,6 +344,239 @@ void NumbersLineWriter::writeError(StdoutBuffer &out, std::int64_t line, std::st
 void NumbersLineWriter::writeError(OutputBytes &out, std::int64_t line, std::string_view words)
 {
     out.append(errorLine(line, words));
+}
+
+namespace {
+
+// A hash of a short text from its first and last eight bytes (or fewer) and its size.
+std::uint64_t nameHash(std::string_view text)
+{
+    const char *p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t a4 = 0, b4 = 0;
+        std::memcpy(&a4, p, 4);
+        std::memcpy(&b4, p + n - 4, 4);
+        a = a4;
+        b = b4;
+    } else if (n > 0) {
+        a = static_cast<unsigned char>(p[0]) |
+            static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+            static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
+    }
+    const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull ^ b) * 0xC2B2AE3D27D4EB4Full;
+    return h ^ (h >> 29) ^ n;
+}
+
+// Whether a and b hold the same n bytes (at most 48), compared eight (or four) at a time without
+// reading past either.
+bool sameBytes(const char *a, const char *b, std::size_t n)
+{
+    const auto word = [](const char *p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    const auto half = [](const char *p) {
+        std::uint32_t w;
+        std::memcpy(&w, p, 4);
+        return w;
+    };
+    if (n >= 8) {
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (word(a + i) != word(b + i)) return false;
+        return word(a + n - 8) == word(b + n - 8);
+    }
+    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
+// The UTF-8 bytes that JSON takes as they are and that no name of a row may hold.
+bool keepsAsItIs(std::string_view utf8)
+{
+    for (char c : utf8)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == '\x7f') return false;
+    return true;
+}
+
+} // namespace
+
+const NameCache::Entry *NameCache::find(std::string_view utf8, const std::array<const Entry *, 2> &keep)
+{
+    if (utf8.size() > MaxSize || utf8.empty()) return nullptr;
+    if (!mEntries) mEntries.reset(new Entry[Places]);
+    const std::uint64_t hash = nameHash(utf8);
+    const std::size_t home = static_cast<std::size_t>(hash) & (Places - 1);
+    Entry *free = nullptr;
+    for (std::size_t i = 0; i < Probes; ++i) {
+        Entry &entry = mEntries[(home + i) & (Places - 1)];
+        if (entry.size == utf8.size() && sameBytes(entry.text, utf8.data(), utf8.size())) return &entry;
+        if (entry.size == 0 && !free) free = &entry;
+    }
+    // Met for the first time (or no longer kept): typed as its field would type it. Whether it is
+    // kept does not depend on the field: only the message of a name too long would, and such a name
+    // is not kept.
+    const TypedName name = typeName(utf8, NameField::First, mScratch);
+    if (!name.exact || name.refusal || !keepsAsItIs(utf8)) return nullptr;
+    // All places taken: one of them goes, but not one that the caller still holds.
+    for (std::size_t i = static_cast<std::size_t>(hash >> 40); !free; ++i) {
+        Entry *const victim = &mEntries[(home + i % Probes) & (Places - 1)];
+        if (victim != keep[0] && victim != keep[1]) free = victim;
+    }
+    static_assert(MaxNameLength * 9 <= 255 && 3 * MaxNameLength + 2 < 64);
+    free->letterCounts = 0;
+    free->letters = 0;
+    for (std::size_t v = 0; v < name.letterCounts.size(); ++v) {
+        free->letterCounts |= std::uint64_t(name.letterCounts[v]) << (6 * v);
+        if (v > 0) free->letters = static_cast<unsigned char>(free->letters + name.letterCounts[v]);
+    }
+    free->sum = static_cast<unsigned char>(name.sum);
+    free->size = static_cast<unsigned char>(utf8.size());
+    std::memcpy(free->text, utf8.data(), utf8.size());
+    return free;
+}
+
+namespace {
+
+// A kept name's text, copied whole in fixed steps (the room allows them).
+char *copyName(char *out, const NameCache::Entry &name)
+{
+    static_assert(sizeof name.text >= NameCache::MaxSize);
+    std::memcpy(out, name.text, 16);
+    if (name.size > 16) {
+        std::memcpy(out + 16, name.text + 16, 16);
+        if (name.size > 32) std::memcpy(out + 32, name.text + 32, 16);
+    }
+    return out + name.size;
+}
+
+// A date part as birthDateText gives it: an empty one is "X". At most four digits.
+char *datePart(char *out, std::string_view text)
+{
+    if (text.empty()) {
+        *out++ = 'X';
+        return out;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = text[i];
+    return out + text.size();
+}
+
+template <std::size_t N>
+constexpr std::size_t offsetOf(const char (&text)[N], char mark, int nth)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (text[i] == mark && nth-- == 0) return i;
+    return N;
+}
+
+// From the name number's text to the counts the line is the same length for every person: one
+// character for each of its nine numbers and labels.
+constexpr char NumbersPart[] =
+    ",\"nameNumberText\":\"#\",\"psycheNumberText\":\"$\",\"destinyNumberText\":\"%\","
+    "\"labels\":{\"firstName\":\"1\",\"middleName\":\"2\",\"surname\":\"3\","
+    "\"nameNumber\":\"#\",\"psycheNumber\":\"$\",\"destinyNumber\":\"%\"},\"counts\":[";
+constexpr std::size_t NameNumberAt[] = {offsetOf(NumbersPart, '#', 0), offsetOf(NumbersPart, '#', 1)};
+constexpr std::size_t PsycheAt[] = {offsetOf(NumbersPart, '$', 0), offsetOf(NumbersPart, '$', 1)};
+constexpr std::size_t DestinyAt[] = {offsetOf(NumbersPart, '%', 0), offsetOf(NumbersPart, '%', 1)};
+constexpr std::size_t ValueAt[] = {offsetOf(NumbersPart, '1', 0), offsetOf(NumbersPart, '2', 0),
+                                   offsetOf(NumbersPart, '3', 0)};
+static_assert(NameNumberAt[1] < sizeof NumbersPart && PsycheAt[1] < sizeof NumbersPart &&
+              DestinyAt[1] < sizeof NumbersPart && ValueAt[2] < sizeof NumbersPart);
+
+} // namespace
+
+char *NumbersLineWriter::writeLine(char *out, const NameCache::Entry *const (&names)[3], const PersonTexts &f,
+                                   const PersonNumbers &n) const
+{
+    static_assert(3 * (NameCache::MaxSize + 16) + 2 * MaxDayLength + MaxYearLength + 700 < QuickRoom);
+    out = literal(out, "{\"fullName\":\"");
+    out = copyName(out, *names[0]);
+    *out++ = ' ';
+    out = copyName(out, *names[1]);
+    *out++ = ' ';
+    out = copyName(out, *names[2]);
+    out = literal(out, "\",\"birthDateText\":\"");
+    out = datePart(out, f.day);
+    *out++ = '.';
+    out = datePart(out, f.month);
+    *out++ = '.';
+    out = datePart(out, f.year);
+    out = literal(out, "\",\"firstNameSum\":");
+    out = number(out, n.sums[0]);
+    out = literal(out, ",\"middleNameSum\":");
+    out = number(out, n.sums[1]);
+    out = literal(out, ",\"surnameSum\":");
+    out = number(out, n.sums[2]);
+    std::memcpy(out, NumbersPart, sizeof NumbersPart - 1);
+    out[NameNumberAt[0]] = out[NameNumberAt[1]] = n.nameNumber;
+    out[PsycheAt[0]] = out[PsycheAt[1]] = n.psycheNumber;
+    out[DestinyAt[0]] = out[DestinyAt[1]] = n.destinyNumber;
+    for (std::size_t i = 0; i < 3; ++i)
+        out[ValueAt[i]] = n.valueLabels[i];
+    out += sizeof NumbersPart - 1;
+
+    // The full name's letters: those of the three names and two spaces without a value.
+    const std::uint64_t counts = names[0]->letterCounts + names[1]->letterCounts + names[2]->letterCounts + 2;
+    const auto count = [counts](std::size_t v) { return static_cast<std::size_t>(counts >> (6 * v) & 63); };
+    const int total = names[0]->letters + names[1]->letters + names[2]->letters;
+    for (std::size_t v = 0; v < 10; ++v) {
+        const Piece &piece = mTables->mCountsWithComma[count(v)];
+        std::memcpy(out, piece.bytes, sizeof piece.bytes);
+        out += piece.size;
+    }
+    out[-1] = ']';
+    out = literal(out, ",\"total\":");
+    out = number(out, total);
+    if (total == 0) {
+        out = literal(out, ",\"pieAngles\":null,\"relativeFrequencies\":null");
+    } else {
+        const auto &angles = mTables->mAnglesWithComma[static_cast<std::size_t>(total)];
+        const auto &percents = mTables->mPercentsWithComma[static_cast<std::size_t>(total)];
+        out = literal(out, ",\"pieAngles\":[");
+        for (std::size_t v = 1; v < 10; ++v) {
+            const Piece &piece = angles[count(v)];
+            std::memcpy(out, piece.bytes, sizeof piece.bytes);
+            out += piece.size;
+        }
+        out[-1] = ']';
+        out = literal(out, ",\"relativeFrequencies\":[");
+        for (std::size_t v = 1; v < 10; ++v) {
+            const Piece &piece = percents[count(v)];
+            std::memcpy(out, piece.bytes, sizeof piece.bytes);
+            out += piece.size;
+        }
+        out[-1] = ']';
+    }
+    // The planet of the name number; "chyba" while there is none ("X" reads as 0).
+    const std::string &end =
+        mTables->mPlanetEnds[n.nameNumber == 'X' ? 0 : static_cast<std::size_t>(n.nameNumber - '0')];
+    std::memcpy(out, end.data(), end.size());
+    return out + end.size();
+}
+
+bool NumbersLineWriter::writeQuickly(OutputBytes &out, const PersonTexts &f)
+{
+    static const NameCache::Entry NoName{};
+    const std::string_view utf8[3] = {f.first, f.middle, f.surname};
+    const NameCache::Entry *names[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        // The entries found for the names before this one stay where they are.
+        names[i] = utf8[i].empty()
+                       ? &NoName
+                       : mNames.find(utf8[i], {i > 0 ? names[0] : nullptr, i > 1 ? names[1] : nullptr});
+        if (!names[i]) return false;
+    }
+    if (checkDateFields(f.day, f.month, f.year)) return false;
+    const auto sum = [](const NameCache::Entry *name) { return NameSum{name->size > 0, name->sum}; };
+    const PersonNumbers numbers =
+        personNumbers(sum(names[0]), sum(names[1]), sum(names[2]), f.day, f.month, f.year);
+    out.commit(writeLine(out.room(QuickRoom), names, f, numbers));
+    return true;
 }
 
 } // namespace zv::cli

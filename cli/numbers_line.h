@@ -40,9 +40,43 @@ class OutputBytes {
     std::size_t mCapacity = 0;
 };
 
+// The names a batch meets again and again, each kept with what the record's rules make of it
+// (typeName), so that a name met before costs a look-up. Only a name that came through as itself and
+// that JSON takes as it is (no quote, backslash or control character) is kept: its UTF-8 is then also
+// the text its line shows. Bounded: a new name may take the place of an old one.
+class NameCache {
+  public:
+    struct alignas(64) Entry {
+        // TypedName's letter counts, six bits each (value v at bit 6 v): the three names of a line
+        // add up at once, and no count of a line's letters reaches 64.
+        std::uint64_t letterCounts = 0;
+        unsigned char sum = 0;     // at most 9 for each of 20 characters
+        unsigned char letters = 0; // characters of a value 1..9
+        unsigned char size = 0;    // bytes of UTF-8; 0 for a free place
+        char text[53];             // the UTF-8, and room to copy it in steps of 16
+    };
+    static constexpr std::size_t MaxSize = 48; // longer names are not kept
+
+    // The entry of a name that holds text, made at the first meeting; null for a name not kept. A new
+    // entry takes the place of neither of the entries in keep.
+    const Entry *find(std::string_view utf8, const std::array<const Entry *, 2> &keep = {});
+
+  private:
+    static constexpr std::size_t Places = 4096;
+    static constexpr std::size_t Probes = 4;
+
+    std::unique_ptr<Entry[]> mEntries; // made at the first look-up
+    std::string mScratch;
+};
+
 class NumbersLineWriter {
   public:
     NumbersLineWriter();
+
+    // The line of a person typed without a refusal whose names the cache keeps; false, with nothing
+    // written, for any other (the record refuses it, or a name is not kept), which the caller types in
+    // full. The same bytes as typeAtOnce and write() give.
+    bool writeQuickly(OutputBytes &out, const PersonTexts &fields);
 
     // The person's line; with the fields it was typed from, a name that came through as itself is
     // copied from them.
@@ -67,6 +101,11 @@ class NumbersLineWriter {
     };
     static constexpr int MaxTotal = 62; // letters of three names of 20 bytes, and room to spare
 
+    // The line of writeQuickly: names the cache keeps, dates that the record took, into room of
+    // QuickRoom bytes.
+    static constexpr std::size_t QuickRoom = 1024;
+    char *writeLine(char *out, const NameCache::Entry *const (&names)[3], const PersonTexts &fields,
+                    const PersonNumbers &numbers) const;
     char *writeText(char *out, std::string_view cp1250Text) const;
     char *writeName(char *out, const TypedPerson &person, std::size_t index, std::string_view utf8) const;
 
@@ -75,6 +114,7 @@ class NumbersLineWriter {
     static const Tables &tables();
 
     const Tables *mTables;
+    NameCache mNames;
 };
 
 } // namespace zv::cli

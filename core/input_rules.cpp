@@ -83,16 +83,6 @@ InputMessage nameTooLongMessage(NameField field)
     return InputMessage::SurnameTooLong;
 }
 
-bool dayInRange(std::string_view dayText)
-{
-    return textToInt(dayText) <= MaxDay;
-}
-
-bool monthInRange(std::string_view monthText)
-{
-    return textToInt(monthText) <= MaxMonth;
-}
-
 std::optional<InputMessage> refusalOf(Command command, const PersonRecord &r)
 {
     switch (command) {

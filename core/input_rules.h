@@ -1,5 +1,7 @@
 #pragma once
 // What the six person fields accept and which commands refuse to run without data.
+#include "core/reduction.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +49,10 @@ inline std::optional<InputMessage> checkNameLength(NameField field, std::string 
     text.resize(MaxNameLength);
     return nameTooLongMessage(field);
 }
-bool dayInRange(std::string_view dayText);
+inline bool dayInRange(std::string_view dayText)
+{
+    return textToInt(dayText) <= MaxDay;
+}
 // The date edits take digits only, at most MaxDayLength, MaxMonthLength or MaxYearLength of them.
 enum class DateTextProblem { NotDigits, TooLong };
 inline std::optional<DateTextProblem> checkDateText(std::string_view text, std::size_t maxLength)
@@ -57,7 +62,10 @@ inline std::optional<DateTextProblem> checkDateText(std::string_view text, std::
     if (text.size() > maxLength) return DateTextProblem::TooLong;
     return std::nullopt;
 }
-bool monthInRange(std::string_view monthText);
+inline bool monthInRange(std::string_view monthText)
+{
+    return textToInt(monthText) <= MaxMonth;
+}
 
 // The message with which a command refuses to run, or nothing when it may run.
 std::optional<InputMessage> refusalOf(Command command, const PersonRecord &record);

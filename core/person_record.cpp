@@ -29,105 +29,62 @@ void applyDay(PersonRecord &r, FieldUpdate &update)
     updateDestiny(r, update);
 }
 
-void setDigit(std::string &text, int digit)
-{
-    text.assign(1, static_cast<char>('0' + digit));
-}
-
-// A number shows, and is kept, as "X" while it is 0.
-void setNumber(std::string &text, int number)
-{
-    if (number == 0)
-        text.assign(1, 'X');
-    else
-        setDigit(text, number);
-}
-
-// A date field of typing at once. Not inlined: inlined, GCC 12 takes the assignment for a copy that
-// may overlap (-Wrestrict).
-[[gnu::noinline]] std::optional<TypingRefusal> typeDate(std::string_view text, DateField field,
-                                                        std::size_t maxLength,
-                                                        bool (*inRange)(std::string_view),
-                                                        InputMessage outOfRange, std::string &stored)
-{
-    if (!text.empty()) {
-        if (auto problem = checkDateText(text, maxLength))
-            return TypingRefusal{std::nullopt, field, *problem};
-        if (inRange && !inRange(text)) return TypingRefusal{outOfRange};
-    }
-    stored.assign(text);
-    return std::nullopt;
-}
-
 } // namespace
+
+TypedName typeName(std::string_view utf8, NameField field, std::string &text)
+{
+    TypedName name;
+    name.exact = cp1250::fromUtf8(utf8, text);
+    if (text.empty()) return name;
+    name.named = true;
+    if ((name.refusal = checkNameLength(field, text))) return name;
+    // The name's sum (nameSum) and its letters by value, in one pass over it.
+    int total = 0;
+    for (char c : text) {
+        const int value = letterValue(c);
+        total += value;
+        ++name.letterCounts[static_cast<std::size_t>(value)];
+    }
+    name.sum = total;
+    return name;
+}
 
 std::optional<TypingRefusal> typeAtOnce(TypedPerson &person, const PersonTexts &f)
 {
     PersonRecord &r = person.record;
-    std::array<std::string, LabelCount> &label = person.labels.text;
+    // The names in turn, each refused before the next is looked at; then the dates.
+    const TypedName first = typeName(f.first, NameField::First, r.firstName);
+    if (first.refusal) return TypingRefusal{first.refusal};
+    const TypedName middle = typeName(f.middle, NameField::Middle, r.middleName);
+    if (middle.refusal) return TypingRefusal{middle.refusal};
+    const TypedName surname = typeName(f.surname, NameField::Surname, r.surname);
+    if (surname.refusal) return TypingRefusal{surname.refusal};
+    if (auto refusal = checkDateFields(f.day, f.month, f.year)) return refusal;
+    r.dayText.assign(f.day);
+    r.monthText.assign(f.month);
+    r.yearText.assign(f.year);
 
-    // A name field that holds text is typed: its sum and value text follow it. An empty one keeps
-    // the record's initial values, and so its value text "X". (Each field is passed on its own rather
-    // than through a table of them, which the compiler would fill with zeros first for every person.)
-    bool anyName = false;
-    person.letterCounts.fill(0);
+    const PersonNumbers numbers = personNumbers({first.named, first.sum}, {middle.named, middle.sum},
+                                                {surname.named, surname.sum}, f.day, f.month, f.year);
+    person.namesExact = {first.exact, middle.exact, surname.exact};
+    for (std::size_t v = 0; v < person.letterCounts.size(); ++v)
+        person.letterCounts[v] = first.letterCounts[v] + middle.letterCounts[v] + surname.letterCounts[v];
     person.lettersCounted = true;
-    const auto typeName = [&](std::size_t i, std::string_view utf8, NameField field, std::string &name,
-                              int &sum, std::string &valueText,
-                              Label nameLabel) -> std::optional<TypingRefusal> {
-        person.namesExact[i] = cp1250::fromUtf8(utf8, name);
-        if (name.empty()) {
-            sum = 0;
-            valueText.assign(1, 'X');
-        } else {
-            if (auto message = checkNameLength(field, name)) return TypingRefusal{message};
-            anyName = true;
-            // The name's sum (nameSum) and its letters by value, in one pass over it.
-            int total = 0;
-            for (char c : name) {
-                const int value = letterValue(c);
-                total += value;
-                ++person.letterCounts[static_cast<std::size_t>(value)];
-            }
-            sum = total;
-            setDigit(valueText, reduceNumber(sum));
-        }
-        setNumber(label[static_cast<std::size_t>(nameLabel)], reduceNumber(sum));
-        return std::nullopt;
-    };
-    if (auto refusal = typeName(0, f.first, NameField::First, r.firstName, r.firstNameSum,
-                                r.firstNameValueText, Label::FirstNameValue))
-        return refusal;
-    if (auto refusal = typeName(1, f.middle, NameField::Middle, r.middleName, r.middleNameSum,
-                                r.middleNameValueText, Label::MiddleNameValue))
-        return refusal;
-    if (auto refusal = typeName(2, f.surname, NameField::Surname, r.surname, r.surnameSum, r.surnameValueText,
-                                Label::SurnameValue))
-        return refusal;
-    if (anyName)
-        setDigit(r.nameNumberText, nameNumber(r.firstNameSum, r.middleNameSum, r.surnameSum));
-    else
-        r.nameNumberText.assign(1, 'X');
+    r.firstNameSum = numbers.sums[0];
+    r.middleNameSum = numbers.sums[1];
+    r.surnameSum = numbers.sums[2];
+    r.firstNameValueText.assign(1, numbers.values[0]);
+    r.middleNameValueText.assign(1, numbers.values[1]);
+    r.surnameValueText.assign(1, numbers.values[2]);
+    r.nameNumberText.assign(1, numbers.nameNumber);
+    r.psycheNumberText.assign(1, numbers.psycheNumber);
+    r.destinyNumberText.assign(1, numbers.destinyNumber);
+    std::array<std::string, LabelCount> &label = person.labels.text;
+    label[static_cast<std::size_t>(Label::FirstNameValue)].assign(1, numbers.valueLabels[0]);
+    label[static_cast<std::size_t>(Label::MiddleNameValue)].assign(1, numbers.valueLabels[1]);
+    label[static_cast<std::size_t>(Label::SurnameValue)].assign(1, numbers.valueLabels[2]);
     label[static_cast<std::size_t>(Label::NameNumber)] = r.nameNumberText;
-
-    // The year has no range: no inRange for it.
-    if (auto refusal =
-            typeDate(f.day, DateField::Day, MaxDayLength, dayInRange, InputMessage::DayOutOfRange, r.dayText))
-        return refusal;
-    if (auto refusal = typeDate(f.month, DateField::Month, MaxMonthLength, monthInRange,
-                                InputMessage::MonthOutOfRange, r.monthText))
-        return refusal;
-    if (auto refusal = typeDate(f.year, DateField::Year, MaxYearLength, nullptr, {}, r.yearText))
-        return refusal;
-
-    if (r.dayText.empty())
-        r.psycheNumberText.assign(1, 'X');
-    else
-        setDigit(r.psycheNumberText, psycheNumber(textToInt(r.dayText)));
     label[static_cast<std::size_t>(Label::PsycheNumber)] = r.psycheNumberText;
-
-    // Typing a date field makes the destiny number again; "0" shows, and is kept, as "X".
-    setNumber(r.destinyNumberText, destinyNumber(r.dayText, r.monthText, r.yearText));
     label[static_cast<std::size_t>(Label::DestinyNumber)] = r.destinyNumberText;
     return std::nullopt;
 }

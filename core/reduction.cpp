@@ -6,16 +6,6 @@
 
 namespace zv {
 
-int reduceNumber(int n)
-{
-    // The digit sum of the decimal text, again until one digit is left; the minus sign counts 0.
-    // A digit sum keeps the number's remainder by 9, so what is left is that remainder, with 9 in
-    // place of 0 for every number but 0 itself.
-    long long v = n;
-    if (v < 0) v = -v;
-    return v == 0 ? 0 : static_cast<int>(1 + (v - 1) % 9);
-}
-
 int nameSum(std::string_view name)
 {
     int sum = 0;
@@ -24,17 +14,7 @@ int nameSum(std::string_view name)
     return sum;
 }
 
-int nameNumber(int firstNameSum, int middleNameSum, int surnameSum)
-{
-    return reduceNumber(firstNameSum + middleNameSum + surnameSum);
-}
-
-int psycheNumber(int day)
-{
-    return reduceNumber(day);
-}
-
-int destinyNumber(std::string_view dayText, std::string_view monthText, std::string_view yearText)
+int destinyNumberInFull(std::string_view dayText, std::string_view monthText, std::string_view yearText)
 {
     // The three texts read as one number; short ones, as the date fields hold, are joined in place.
     const std::size_t size = dayText.size() + monthText.size() + yearText.size();
@@ -53,7 +33,7 @@ int destinyNumber(std::string_view dayText, std::string_view monthText, std::str
     return reduceNumber(textToInt(std::string_view(joined, size)));
 }
 
-int textToInt(std::string_view text)
+int textToIntInFull(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))

@@ -286,17 +286,6 @@ void applyFrame(QFrame *frame, unsigned styles)
 
 } // namespace
 
-QRect dialogUnitsToPixels(const QRect &units)
-{
-    return {dialogUnitsToPixelsX(units.x()), dialogUnitsToPixelsY(units.y()),
-            dialogUnitsToPixelsX(units.width()), dialogUnitsToPixelsY(units.height())};
-}
-
-QSize dialogUnitsToPixels(const QSize &units)
-{
-    return {dialogUnitsToPixelsX(units.width()), dialogUnitsToPixelsY(units.height())};
-}
-
 int controlId(const QWidget *control)
 {
     const QVariant id = control ? control->property(IdProperty) : QVariant();

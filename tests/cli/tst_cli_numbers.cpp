@@ -166,7 +166,33 @@ struct GeneratedPerson {
 
 class PersonGenerator {
   public:
-    explicit PersonGenerator(quint32 seed) : mRandom(seed) {}
+    // With a pool, the names are drawn from that many made at the start (a few of them often, as a
+    // dictionary's are), and from some that differ from each other only a little.
+    explicit PersonGenerator(quint32 seed, int pool = 0) : mRandom(seed)
+    {
+        for (int i = 0; i < pool; ++i)
+            mPool.push_back(freshName());
+        if (pool == 0) return;
+        const auto times = [](int n, const std::string &text) {
+            std::string repeated;
+            for (int i = 0; i < n; ++i)
+                repeated += text;
+            return repeated;
+        };
+        const std::string near[] = {
+            // one the prefix of another
+            "Novák", "Nováková", "Nováko", "Novákovi",
+            // alike at both ends
+            "Aaaaaaaa-x-bbbbbbbb", "Aaaaaaaa-y-bbbbbbbb", "Aaaaaaaa--bbbbbbbb",
+            // short ones
+            "Jo", "Jan", "Jana", "Janá",
+            // at the limit of 20 characters and past it, in more bytes than characters
+            "Žluťoučkýkůňúpělďábe", times(20, "Ž"), times(24, "Ž"), times(16, "„"), times(17, "„"),
+            "abcdefghijklmnopqrst", "abcdefghijklmnopqrstu",
+            // characters of no value; and not kept: not in the code page, escaped in JSON, control
+            "123", "-", "Иван", "Ja\\n", "Ja\"n", "Ja\tn", "Ja\x7fn"};
+        mPool.insert(mPool.end(), std::begin(near), std::end(near));
+    }
 
     GeneratedPerson next()
     {
@@ -178,6 +204,19 @@ class PersonGenerator {
 
   private:
     std::string name()
+    {
+        if (mPool.empty()) return freshName();
+        // Half of them from the first few dozen, as the common names of a dictionary come again
+        // and again; the near ones at the end of the pool now and then.
+        const int kind = mRandom.bounded(10);
+        const int size = int(mPool.size());
+        if (kind < 5) return mPool[std::size_t(mRandom.bounded(std::min(size, 40)))];
+        if (kind == 5) return mPool[std::size_t(size - 1 - mRandom.bounded(std::min(size, 30)))];
+        if (kind == 6) return {};
+        return mPool[std::size_t(mRandom.bounded(size))];
+    }
+
+    std::string freshName()
     {
         static const char *const Pieces[] = {
             "a",  "e",    "i",    "o", "u", "y",    "j",    "k",        "l", "m", "n", "p",  "r",  "s",
@@ -211,6 +250,7 @@ class PersonGenerator {
     }
 
     QRandomGenerator mRandom;
+    std::vector<std::string> mPool;
 };
 
 // Every row the reader yields, as text, for comparing one way of feeding it with another.
@@ -234,9 +274,9 @@ QStringList allRows(zv::cli::CsvReader &reader)
 // A CSV file of generated people with every kind of row the reader meets: quoted fields, doubled
 // quotes, quoted line ends, unclosed quotes, stray quotes, wrong column counts, blank lines, the
 // three line ends, control characters and names too long.
-QByteArray generatedCsv(quint32 seed, int rows, bool quoteAll = false)
+QByteArray generatedCsv(quint32 seed, int rows, bool quoteAll = false, int namePool = 0)
 {
-    PersonGenerator people(seed);
+    PersonGenerator people(seed, namePool);
     QRandomGenerator random(seed);
     static const char *const LineEnds[] = {"\n", "\n", "\n", "\r\n", "\r"};
     QByteArray csv = seed % 2 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
@@ -472,18 +512,23 @@ class TestCliNumbers : public QObject {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("quoteAll");
-        QTest::newRow("many rows") << quint32(7) << 20000 << false;
-        QTest::newRow("many rows, no byte order mark") << quint32(8) << 12000 << false;
-        QTest::newRow("every field quoted") << quint32(9) << 12000 << true;
-        QTest::newRow("few rows") << quint32(11) << 40 << false;
-        QTest::newRow("one row") << quint32(12) << 1 << false;
+        QTest::addColumn<int>("namePool");
+        QTest::newRow("many rows") << quint32(7) << 20000 << false << 0;
+        QTest::newRow("many rows, no byte order mark") << quint32(8) << 12000 << false << 0;
+        QTest::newRow("every field quoted") << quint32(9) << 12000 << true << 0;
+        QTest::newRow("few rows") << quint32(11) << 40 << false << 0;
+        QTest::newRow("one row") << quint32(12) << 1 << false << 0;
+        QTest::newRow("names that come again") << quint32(13) << 30000 << false << 300;
+        QTest::newRow("more names than are kept") << quint32(14) << 30000 << false << 9000;
+        QTest::newRow("names that come again, quoted") << quint32(15) << 12000 << true << 300;
     }
     void everyJobCountGivesTheSameOutput()
     {
         QFETCH(quint32, seed);
         QFETCH(int, rows);
         QFETCH(bool, quoteAll);
-        const QByteArray csv = generatedCsv(seed, rows, quoteAll);
+        QFETCH(int, namePool);
+        const QByteArray csv = generatedCsv(seed, rows, quoteAll, namePool);
         QTemporaryFile file;
         QVERIFY(file.open());
         file.write(csv);
@@ -659,6 +704,46 @@ class TestCliNumbers : public QObject {
         }
         // Both kinds of people must have been there in numbers.
         QVERIFY2(accepted > Count / 3 && accepted < Count * 9 / 10, QByteArray::number(accepted));
+    }
+
+    // A name met again is looked up with what the record's rules made of it; the line is the one
+    // typing the person in full gives, also for names that differ only a little, names at and past
+    // the limit, more names than are kept, and the people that are refused or whose names are not
+    // kept (which it leaves to the caller, writing nothing).
+    void quickLinesMatchTheRecord_data()
+    {
+        QTest::addColumn<int>("namePool");
+        QTest::newRow("a few names, often") << 200;
+        QTest::newRow("more names than are kept") << 12000;
+    }
+    void quickLinesMatchTheRecord()
+    {
+        QFETCH(int, namePool);
+        PersonGenerator people(19700101, namePool);
+        zv::cli::NumbersLineWriter writer;
+        zv::cli::OutputBytes out;
+        int quick = 0, typedInFull = 0;
+        const int Count = 60000;
+        for (int i = 0; i < Count; ++i) {
+            const GeneratedPerson person = people.next();
+            const zv::cli::TypingResult typed = zv::cli::typePerson(person.fields());
+            const QByteArray who =
+                QByteArray::fromStdString(person.first + "|" + person.middle + "|" + person.surname + "|" +
+                                          person.day + "|" + person.month + "|" + person.year);
+            out.clear();
+            if (!writer.writeQuickly(out, person.fields())) {
+                QVERIFY2(out.view().empty(), who);
+                if (!typed.refusal) ++typedInFull;
+                continue;
+            }
+            ++quick;
+            QVERIFY2(!typed.refusal, who);
+            QCOMPARE(std::string(out.view()), referenceLine(typed.person));
+        }
+        // Many people go the quick way (the generated names often hold characters that are not kept,
+        // and a fifth of each date field is faulty); some that the record takes are typed in full.
+        QVERIFY2(quick > Count / 10 && typedInFull > 0,
+                 (QByteArray::number(quick) + " " + QByteArray::number(typedInFull)).constData());
     }
 
     // QJsonDocument reads every line as the record it stands for.

@@ -206,6 +206,11 @@ class TestCore : public QObject {
         QTest::newRow("overflow saturates") << QByteArray("99999999999999999999999999") << INT_MAX;
         QTest::newRow("negative overflow") << QByteArray("-99999999999999999999") << INT_MIN;
         QTest::newRow("long run") << QByteArray(100000, '9') << INT_MAX;
+        QTest::newRow("nine digits") << QByteArray("999999999") << 999999999;
+        QTest::newRow("ten digits") << QByteArray("1000000000") << 1000000000;
+        QTest::newRow("ten digits, saturated") << QByteArray("9999999999") << INT_MAX;
+        QTest::newRow("digits, then a space") << QByteArray("31 2") << 31;
+        QTest::newRow("a space first") << QByteArray(" 31") << 31;
     }
     void textToInt()
     {
@@ -231,6 +236,19 @@ class TestCore : public QObject {
         QCOMPARE(destinyNumber("5", "12", "1970"), 7);
         QCOMPARE(destinyNumber("5", "", ""), 5);
         QCOMPARE(destinyNumber("", "", ""), 0);
+        QCOMPARE(destinyNumber("", "", "1970"), 8);
+        QCOMPARE(destinyNumber("", "1", "2"), 3); // 12
+        // The three are read as one text: up to its first non-digit, a leading space or sign first.
+        QCOMPARE(destinyNumber("1", "a", "9"), 1);
+        QCOMPARE(destinyNumber("19", "", "x5"), 1);
+        QCOMPARE(destinyNumber(" 1", "2", ""), 3);
+        QCOMPARE(destinyNumber("-4", "", ""), 4);
+        QCOMPARE(destinyNumber("x", "1", "2"), 0);
+        // 31129999: 43, then 7. Ten digits: 1212123456, 27, then 9; past the int range it is INT_MAX
+        // (2147483647: 46, then 1).
+        QCOMPARE(destinyNumber("31", "12", "9999"), 7);
+        QCOMPARE(destinyNumber("12", "12", "123456"), 9);
+        QCOMPARE(destinyNumber("99", "99", "999999"), 1);
         QCOMPARE(bytes(fullName("Jan", "", cp("Novák"))), bytes(cp("Jan  Novák")));
         QCOMPARE(bytes(fullName("", "", "")), QByteArray("  "));
         QCOMPARE(bytes(birthDateText("5", "12", "1970")), QByteArray("5.12.1970"));

@@ -68,6 +68,35 @@ def fields(node, found):
     return found
 
 
+def names_of(found):
+    return {name.replace("&", "") for _, name in found}
+
+
+def read_fields(window, expected, seconds=20):
+    """The window's fields once every expected name is among them (a busy machine fills a window late),
+    or as they are when the time is up."""
+    end = time.time() + seconds
+    while True:
+        found = fields(window, [])
+        if set(expected) <= names_of(found) or time.time() >= end:
+            return found
+        time.sleep(0.2)
+
+
+def only_main_window(app, main_title):
+    """True once the main window is the application's only top-level window: the splash beside it
+    (a nameless filler) has gone."""
+    tops = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    tops = [top for top in tops if top is not None]
+    return True if tops and all(top.name == main_title for top in tops) else None
+
+
+FINDER_NAMES = ["Příjmení", "Druhé jméno", "Příjmení:", "Druhé jméno:", "Číslo jména:", "Nalezená jména", "ženská",
+                "mužská", "všechna", "Doplnit chybějící čísla", "Diagram"]
+VARIANT_NAMES = [f"{field}, {row}. řádek" for row in range(1, 5) for field in
+                 ("Jméno", "Druhé jméno", "Příjmení", "Diagram", "Do hlavního okna")]
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
 
@@ -79,12 +108,19 @@ def main():
                XDG_RUNTIME_DIR=f"{home}/run", QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     os.makedirs(f"{home}/run", mode=0o700)
     shutil.copytree(f"{source}/res/data", f"{home}/.local/share/Zorvandel")
+    started = time.time()
     proc = subprocess.Popen([program], env=env)
     failures = []
     try:
-        app = wait_for("application", lambda: application("Zorvandel"))
+        # The registry and the program start on demand: on a busy machine that takes a while.
+        app = wait_for("application", lambda: application("Zorvandel") or ("ended" if proc.poll() is not None else None), 60)
+        if app == "ended":
+            sys.exit(f"atspi_names: the program ended with {proc.returncode} before it showed")
         main_window = wait_for("main window", lambda: frame(app, "Zorvandel v1.0"))
-        time.sleep(3.5)  # the splash window goes after three seconds
+        # The splash window stays three seconds after it is shown, which is after the start; keys go
+        # to the main window once the splash has left the tree.
+        wait_for("main window without the splash",
+                 lambda: only_main_window(app, "Zorvandel v1.0") if time.time() - started >= 3 else None, 30)
         window = subprocess.run(["xdotool", "search", "--name", "^Zorvandel v1.0$"], capture_output=True,
                                 text=True).stdout.split()
         if not window:
@@ -92,31 +128,25 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
         keys("alt+z", "h")
         finder = wait_for("finder window", lambda: frame(app, "Hledání jména"))
-        time.sleep(1)
-        finder_fields = fields(finder, [])
+        finder_fields = read_fields(finder, FINDER_NAMES)
         print("Hledání jména:", finder_fields)
         window = subprocess.run(["xdotool", "search", "--name", "^Zorvandel v1.0$"], capture_output=True,
                                 text=True).stdout.split()
         subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
         keys("alt+z", "v")
         variants = wait_for("variants window", lambda: frame(app, "Varianty jména"))
-        time.sleep(1)
-        variant_fields = fields(variants, [])
+        variant_fields = read_fields(variants, VARIANT_NAMES)
         print("Varianty jména:", variant_fields)
         del main_window
 
         for title, found, expected in (
-            ("Hledání jména", finder_fields,
-             ["Příjmení", "Druhé jméno", "Příjmení:", "Druhé jméno:", "Číslo jména:", "Nalezená jména", "ženská", "mužská", "všechna",
-              "Doplnit chybějící čísla", "Diagram"]),
-            ("Varianty jména", variant_fields,
-             [f"{field}, {row}. řádek" for row in range(1, 5) for field in
-              ("Jméno", "Druhé jméno", "Příjmení", "Diagram", "Do hlavního okna")]),
+            ("Hledání jména", finder_fields, FINDER_NAMES),
+            ("Varianty jména", variant_fields, VARIANT_NAMES),
         ):
             for role, name in found:
                 if not name.strip():
                     failures.append(f"{title}: a {role} without a name")
-            names = {name.replace("&", "") for _, name in found}
+            names = names_of(found)
             for name in expected:
                 if name not in names:
                     failures.append(f"{title}: no field named \"{name}\"")

@@ -193,6 +193,8 @@ class TestPackage : public QObject {
         QCOMPARE(QDir(mRoot.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"usr"});
         QStringList expected{"bin/zorvandel",
                              "bin/zorvandel-cli",
+                             "lib/zorvandel/zorvandel-cli-pictures.so",
+                             "lib/zorvandel/zorvandel-cli-print.so",
                              "share/applications/cz.zorvandel.Zorvandel.desktop",
                              "share/metainfo/cz.zorvandel.Zorvandel.metainfo.xml",
                              "share/dbus-1/services/Zorvandel.Application.service",
@@ -387,6 +389,30 @@ class TestPackage : public QObject {
         run("xdotool", {"windowfocus", "--sync", mWindowId}, 10000);
         key({"alt+z", "Right", "Right", "Right", "h"});
         QTRY_VERIFY_WITH_TIMEOUT(wasOpened(usr() + "/share/doc/zorvandel/zorvandel.html"), 20000);
+    }
+
+    // The commands that draw run in the modules the package puts into /usr/lib/zorvandel, which the
+    // unpacked program finds beside itself: the same picture as the program built from these sources.
+    void drawingCommandsOfThePackage()
+    {
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QStringList person{"--first", "Jan", "--surname", QString::fromUtf8("Novák"),
+                                 "--day",   "5",   "--month",   "12",
+                                 "--year",  "1970"};
+        const Run diagram = run(usr() + "/bin/zorvandel-cli",
+                                QStringList{"diagram", "--out", out.path() + "/p.bmp"} + person);
+        QVERIFY2(diagram.exitCode == 0, qPrintable(diagram.err));
+        const Run built = run(qEnvironmentVariable("ZV_CLI"),
+                              QStringList{"diagram", "--out", out.path() + "/b.bmp"} + person);
+        QVERIFY2(built.exitCode == 0, qPrintable(built.err));
+        QVERIFY(contentsOf(out.path() + "/p.bmp").startsWith("BM"));
+        QCOMPARE(contentsOf(out.path() + "/p.bmp"), contentsOf(out.path() + "/b.bmp"));
+        const Run print =
+            run(usr() + "/bin/zorvandel-cli",
+                QStringList{"print", "--png", out.path() + "/p.png", "--height", "200"} + person);
+        QVERIFY2(print.exitCode == 0, qPrintable(print.err));
+        QCOMPARE(QImage(out.path() + "/p.png").size(), QSize(141, 200));
     }
 
     void cleanupTestCase()
