@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QRandomGenerator>
 
+#include <thread>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -121,5 +123,37 @@ void czechOrder100k(benchmark::State &state)
         benchmark::DoNotOptimize(zv::alphabeticalOrder(list.names).size());
 }
 BENCHMARK(czechOrder100k)->Unit(benchmark::kMillisecond);
+
+// The steps of zorvandel-cli find --names: the list read into one buffer, each name judged, and the
+// rows found and sorted on one thread and on every core.
+void readPackedList100k(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zv::readPackedNameList(names100k()).size());
+}
+BENCHMARK(readPackedList100k)->Unit(benchmark::kMillisecond);
+
+void evaluatePacked100k(benchmark::State &state)
+{
+    const zv::PackedNameList list = zv::readPackedNameList(names100k());
+    for (auto _ : state) {
+        zv::NameFinder finder(novak());
+        zv::FinderMatch match;
+        int kept = 0;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            kept += finder.evaluate(list.name(i), zv::NameGender::Unknown, match) ? 1 : 0;
+        benchmark::DoNotOptimize(kept);
+    }
+}
+BENCHMARK(evaluatePacked100k)->Unit(benchmark::kMillisecond);
+
+void findPackedRows100k(benchmark::State &state)
+{
+    const zv::PackedNameList list = zv::readPackedNameList(names100k());
+    const int threads = state.range(0) ? static_cast<int>(std::thread::hardware_concurrency()) : 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zv::findRows(list, novak(), threads).size());
+}
+BENCHMARK(findPackedRows100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

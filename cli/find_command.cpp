@@ -14,10 +14,12 @@
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,28 +72,115 @@ const char *genderText(NameGender gender)
     return nullptr;
 }
 
-void writeRow(JsonLineWriter &json, const NameCandidate &candidate, const FinderRow &row, std::string &utf8)
+// The numbers a bit set holds, as "adds" lists them.
+void appendAdds(char *&at, std::uint16_t adds)
 {
-    json.beginObject();
-    utf8.clear();
-    cp1250::appendUtf8(utf8, candidate.firstName);
-    json.field("firstName", utf8);
-    json.key("nameDay");
-    if (candidate.day > 0)
-        json.value(nameDayText(candidate.day, candidate.month, true));
-    else
-        json.null();
-    json.key("gender");
-    if (const char *gender = genderText(candidate.gender))
-        json.value(gender);
-    else
-        json.null();
-    json.field("nameNumber", row.nameNumberText);
-    json.beginArray("adds");
-    for (int n = 1; n <= 9; ++n)
-        if (row.adds[static_cast<std::size_t>(n)]) json.value(n);
-    json.endArray();
-    json.endObject().endLine();
+    bool first = true;
+    for (int n = 1; n <= 9; ++n) {
+        if (!((adds >> n) & 1u)) continue;
+        if (!first) *at++ = ',';
+        *at++ = static_cast<char>('0' + n);
+        first = false;
+    }
+}
+
+void appendText(char *&at, std::string_view text)
+{
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+}
+
+bool needsEscape(std::string_view utf8)
+{
+    for (char c : utf8)
+        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
+    return false;
+}
+
+// One line of output: {"firstName":…,"nameDay":…,"gender":…,"nameNumber":…,"adds":[…]}. The line of a
+// name that JSON must escape is written by the JSON writer; the rest, which is all text as it stands,
+// at once.
+class LineWriter {
+  public:
+    explicit LineWriter(StdoutBuffer &out) : mOut(out) {}
+
+    void write(std::string_view utf8, int day, int month, NameGender gender, char nameNumber,
+               std::uint16_t adds)
+    {
+        const char *code = genderText(gender);
+        if (needsEscape(utf8) || utf8.size() > MaxName) {
+            writeEscaped(utf8, day, month, code, nameNumber, adds);
+            return;
+        }
+        char *const begin = mOut.room(MaxLine);
+        char *at = begin;
+        appendText(at, R"({"firstName":")");
+        appendText(at, utf8);
+        appendText(at, R"(","nameDay":)");
+        if (day > 0) {
+            *at++ = '"';
+            appendText(at, nameDayText(day, month, true));
+            *at++ = '"';
+        } else {
+            appendText(at, "null");
+        }
+        appendText(at, R"(,"gender":)");
+        if (code) {
+            *at++ = '"';
+            *at++ = *code;
+            *at++ = '"';
+        } else {
+            appendText(at, "null");
+        }
+        appendText(at, R"(,"nameNumber":")");
+        *at++ = nameNumber;
+        appendText(at, R"(","adds":[)");
+        appendAdds(at, adds);
+        appendText(at, "]}\n");
+        mOut.commit(at);
+    }
+
+  private:
+    // The longest name written at once (20 characters of three bytes each) and the room its line takes.
+    static constexpr std::size_t MaxName = 60;
+    static constexpr std::size_t MaxLine = 256;
+
+    void writeEscaped(std::string_view utf8, int day, int month, const char *code, char nameNumber,
+                      std::uint16_t adds)
+    {
+        mJson.clear();
+        mJson.beginObject();
+        mJson.field("firstName", utf8);
+        mJson.key("nameDay");
+        if (day > 0)
+            mJson.value(nameDayText(day, month, true));
+        else
+            mJson.null();
+        mJson.key("gender");
+        if (code)
+            mJson.value(code);
+        else
+            mJson.null();
+        mJson.field("nameNumber", std::string_view(&nameNumber, 1));
+        mJson.beginArray("adds");
+        for (int n = 1; n <= 9; ++n)
+            if ((adds >> n) & 1u) mJson.value(n);
+        mJson.endArray();
+        mJson.endObject().endLine();
+        mOut.append(mJson.buffer());
+    }
+
+    StdoutBuffer &mOut;
+    JsonLineWriter mJson;
+};
+
+// The processors this process may run on.
+int availableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
 }
 
 } // namespace
@@ -148,9 +237,9 @@ int runFind(const QStringList &arguments)
     query.middleName = typed.person.record.middleName;
     query.surname = typed.person.record.surname;
 
-    NameList fileNames;
-    const std::vector<NameCandidate> *candidates = &calendarCandidates();
     int status = ExitOk;
+    StdoutBuffer out;
+    LineWriter lines(out);
     if (parser.isSet("names")) {
         const QString path = parser.value("names");
         QByteArray data;
@@ -161,8 +250,9 @@ int runFind(const QStringList &arguments)
             return ExitWriteFailed;
         }
         // Repeats are passed over below, where the sorted rows bring them together.
-        fileNames = readNameList(data, {}, false);
-        for (const RefusedName &refused : fileNames.refused) {
+        const PackedNameList names = readPackedNameList(data);
+        data = QByteArray();
+        for (const RefusedName &refused : names.refused) {
             std::fprintf(stderr, "zorvandel-cli find: řádek %lld: jméno „%s“ %s, vynecháno.\n",
                          static_cast<long long>(refused.line), refused.text.c_str(),
                          refused.reason == NameRefusal::TooLong
@@ -170,31 +260,31 @@ int runFind(const QStringList &arguments)
                              : "má znak mimo kódovou stránku Windows-1250");
             status = ExitRefused;
         }
-        candidates = &fileNames.names;
-    }
-
-    const FinderRows rows = findRows(*candidates, query);
-    StdoutBuffer out;
-    JsonLineWriter json;
-    std::string utf8;
-    const std::string *previous = nullptr;
-    // The rows are in alphabetical order, the candidates in the file's: each candidate is fetched from
-    // memory a few rows before it is written, so that the wait for it is not paid row by row.
-    constexpr std::size_t Ahead = 8;
-    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
-        if (i + Ahead < rows.rows.size()) __builtin_prefetch(&(*candidates)[rows.rows[i + Ahead].candidate]);
-        const FinderRows::Row &row = rows.rows[i];
-        const NameCandidate &candidate = (*candidates)[row.candidate];
-        // A repeated name sorts right after its first line (equal names keep the order of their lines).
-        if (previous && *previous == candidate.firstName) continue;
-        previous = &candidate.firstName;
-        writeRow(json, candidate, row.row, utf8);
-        if (json.buffer().size() >= StdoutBuffer::Capacity / 2) {
-            out.append(json.buffer());
-            json.clear();
+        std::string_view previous;
+        bool any = false;
+        for (const PackedRow &row : findRows(names, query, availableCores())) {
+            // A repeated name sorts right after its first line (equal names keep the order of their lines).
+            const std::string_view name = names.name(row.name);
+            if (any && name == previous) continue;
+            previous = name;
+            any = true;
+            lines.write(names.utf8(row.name), 0, 0, NameGender::Unknown, row.match.nameNumber,
+                        row.match.adds);
+        }
+    } else {
+        const std::vector<NameCandidate> &candidates = calendarCandidates();
+        std::string utf8;
+        for (const FinderRows::Row &row : findRows(candidates, query).rows) {
+            const NameCandidate &candidate = candidates[row.candidate];
+            utf8.clear();
+            cp1250::appendUtf8(utf8, candidate.firstName);
+            std::uint16_t adds = 0;
+            for (std::size_t n = 1; n <= 9; ++n)
+                if (row.row.adds[n]) adds = static_cast<std::uint16_t>(adds | (1u << n));
+            lines.write(utf8, candidate.day, candidate.month, candidate.gender,
+                        row.row.nameNumberText.front(), adds);
         }
     }
-    out.append(json.buffer());
     if (!out.flush()) {
         reportLostOutput("find", out.error());
         return ExitWriteFailed;

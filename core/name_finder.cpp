@@ -2,6 +2,7 @@
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
+#include "core/letter_values.h"
 #include "core/reduction.h"
 
 #include <algorithm>
@@ -41,28 +42,52 @@ NameFinder::NameFinder(FinderQuery query) : mQuery(std::move(query))
     mQuery.middleName = mRecord.middleName;
     mQuery.surname = mRecord.surname;
     mBase = countDiagramLetters(fullName("", mRecord.middleName, mRecord.surname));
-    if (mQuery.nameNumber >= 1 && mQuery.nameNumber <= 9) mWanted = std::to_string(mQuery.nameNumber);
+    for (std::size_t n = 1; n <= 9; ++n)
+        if (mBase.counts[n] == 0) mMissing = static_cast<std::uint16_t>(mMissing | (1u << n));
+    if (mQuery.nameNumber >= 1 && mQuery.nameNumber <= 9)
+        mWanted = static_cast<char>('0' + mQuery.nameNumber);
 }
 
 bool NameFinder::evaluate(const NameCandidate &candidate, FinderRow &row)
 {
-    if (candidate.gender != NameGender::Unknown) {
-        if (mQuery.genders == GenderFilter::Female && candidate.gender != NameGender::Female) return false;
-        if (mQuery.genders == GenderFilter::Male && candidate.gender != NameGender::Male) return false;
-    }
-    const FieldUpdate update = nameChanged(mRecord, NameField::First, candidate.firstName);
-    const std::string &label = *update[Label::NameNumber];
-    if (!mWanted.empty() && label != mWanted) return false;
-    const AddedNumbers adds = addedNumbers(mBase, countDiagramLetters(mRecord.fullName()));
-    if (mQuery.fillMissing) {
-        bool any = false;
-        for (int n = 1; n <= 9; ++n)
-            any = any || adds[static_cast<std::size_t>(n)];
-        if (!any) return false;
-    }
-    row.nameNumberText = label;
-    row.adds = adds;
+    FinderMatch match;
+    if (!evaluate(candidate.firstName, candidate.gender, match)) return false;
+    row.nameNumberText.assign(1, match.nameNumber);
+    row.adds = addedNumbers(match.adds);
     return true;
+}
+
+bool NameFinder::evaluate(std::string_view firstName, NameGender gender, FinderMatch &match)
+{
+    if (gender != NameGender::Unknown) {
+        if (mQuery.genders == GenderFilter::Female && gender != NameGender::Female) return false;
+        if (mQuery.genders == GenderFilter::Male && gender != NameGender::Male) return false;
+    }
+    if (firstName.empty() || firstName.size() > static_cast<std::size_t>(MaxNameLength)) {
+        // Typed into the record as it stands: the field cuts a long name, and an empty one may leave
+        // the label at "X".
+        const FieldUpdate update = nameChanged(mRecord, NameField::First, firstName);
+        match.nameNumber = update[Label::NameNumber]->front();
+        if (mWanted && match.nameNumber != mWanted) return false;
+        const AddedNumbers adds = addedNumbers(mBase, countDiagramLetters(mRecord.fullName()));
+        match.adds = 0;
+        for (std::size_t n = 1; n <= 9; ++n)
+            if (adds[n]) match.adds = static_cast<std::uint16_t>(match.adds | (1u << n));
+    } else {
+        // A name the field takes as it stands changes the label only through the sum of its letters:
+        // the record types one name of each sum, and the label stays for every other name of it.
+        char &label = mLabelBySum[static_cast<std::size_t>(nameSum(firstName))];
+        if (!label) label = nameChanged(mRecord, NameField::First, firstName)[Label::NameNumber]->front();
+        match.nameNumber = label;
+        if (mWanted && match.nameNumber != mWanted) return false;
+        // The whole name's counts are those of the middle name and surname and those of the first
+        // name: it adds the numbers of its letters that the others miss.
+        unsigned present = 0;
+        for (char c : firstName)
+            present |= 1u << letterValue(c);
+        match.adds = static_cast<std::uint16_t>(present & mMissing);
+    }
+    return !mQuery.fillMissing || match.adds != 0;
 }
 
 AddedNumbers addedNumbers(const DiagramStats &base, const DiagramStats &whole)
@@ -70,6 +95,14 @@ AddedNumbers addedNumbers(const DiagramStats &base, const DiagramStats &whole)
     AddedNumbers adds{};
     for (std::size_t n = 1; n <= 9; ++n)
         adds[n] = base.counts[n] == 0 && whole.counts[n] > 0;
+    return adds;
+}
+
+AddedNumbers addedNumbers(std::uint16_t bits)
+{
+    AddedNumbers adds{};
+    for (std::size_t n = 1; n <= 9; ++n)
+        adds[n] = (bits >> n) & 1u;
     return adds;
 }
 

@@ -8,6 +8,7 @@
 #include "diagram/model/diagram_stats.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ struct FinderRow {
     AddedNumbers adds{};
 };
 
+// The same, short, for a long list: the label is always one character ("X" or a digit), the added
+// numbers are bits (bit n for number n).
+struct FinderMatch {
+    char nameNumber = 'X';
+    std::uint16_t adds = 0;
+};
+
 class NameFinder {
   public:
     explicit NameFinder(FinderQuery query);
@@ -61,15 +69,21 @@ class NameFinder {
     // Fills row and returns true when the query keeps the candidate. A name of unknown gender (from a
     // user's own list) passes either gender.
     bool evaluate(const NameCandidate &candidate, FinderRow &row);
+    bool evaluate(std::string_view firstName, NameGender gender, FinderMatch &match);
 
   private:
     FinderQuery mQuery;
     PersonRecord mRecord; // the middle name and surname typed; the first name changes per candidate
     DiagramStats mBase;
-    std::string mWanted; // the label text of the wanted number
+    std::uint16_t mMissing = 0; // bit n for each number n that the middle name and surname miss
+    char mWanted = 0;           // the label text of the wanted number, or 0 for any
+    // The name-number label for each sum of a first name's letters, once a name of that sum was typed
+    // (0 until then).
+    std::array<char, MaxNameLength * 9 + 1> mLabelBySum{};
 };
 
 AddedNumbers addedNumbers(const DiagramStats &base, const DiagramStats &whole);
+AddedNumbers addedNumbers(std::uint16_t bits);
 // "1, 4, 7"; empty when nothing is added.
 std::string addedNumbersText(const AddedNumbers &adds);
 

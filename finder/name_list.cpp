@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
 namespace {
@@ -70,7 +71,7 @@ bool nextCodePoint(const unsigned char *&p, const unsigned char *end, char32_t &
     return true;
 }
 
-NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
+NameRefusal acceptCodePoints(QByteArrayView line, std::string &name, std::string &shown)
 {
     name.clear();
     const auto *p = reinterpret_cast<const unsigned char *>(line.data());
@@ -95,6 +96,98 @@ NameRefusal accept(QByteArrayView line, std::string &name, std::string &shown)
     return NameRefusal::None;
 }
 
+// The byte of each code point below U+0800 (the two-byte UTF-8 sequences, where every Czech letter
+// lies) that the code page has; 0 for the rest.
+const std::array<unsigned char, 0x800> &twoByteTable()
+{
+    static const std::array<unsigned char, 0x800> table = [] {
+        std::array<unsigned char, 0x800> bytes{};
+        for (char32_t c = 0x80; c < 0x800; ++c)
+            if (const char byte = cp1250::fromCodePoint(c); byte != '?')
+                bytes[c] = static_cast<unsigned char>(byte);
+        return bytes;
+    }();
+    return table;
+}
+
+// Calls named(name, utf8) for every name the field takes (Windows-1250, and its UTF-8 as the field
+// holds it) and refused(RefusedName) for every name it would not, in the order of the lines.
+template <typename Named, typename Refused>
+void forEachName(QByteArrayView data, Named named, Refused refused)
+{
+    if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+    const std::array<unsigned char, 0x800> &twoByte = twoByteTable();
+    std::string name;
+    std::string shown;
+    char quick[MaxNameLength];
+    std::int64_t lineNumber = 0;
+    const auto *at = reinterpret_cast<const unsigned char *>(data.data());
+    const auto *const end = at + data.size();
+    while (at < end) {
+        ++lineNumber;
+        while (at < end && isBlank(static_cast<char>(*at)))
+            ++at;
+        const unsigned char *const first = at;
+        // Most lines are read as their end is looked for: a name of at most 20 characters, each of them
+        // ASCII or two bytes, in the code page, not one that Qt trims (the no-break space) or that the
+        // field refuses (U+0000). Any other line is read again below, character by character.
+        std::size_t length = 0;
+        bool quickly = true;
+        while (at < end) {
+            const unsigned char b = *at;
+            if (b < 0x80) {
+                if (b == '\n' || b == '\r') break;
+                if (b == 0 || length == sizeof quick) {
+                    quickly = false;
+                    break;
+                }
+                quick[length++] = static_cast<char>(b);
+                ++at;
+            } else if (b >= 0xC2 && b <= 0xDF && end - at >= 2 && (at[1] & 0xC0) == 0x80) {
+                const unsigned char byte =
+                    twoByte[(static_cast<std::size_t>(b & 0x1F) << 6) | (at[1] & 0x3F)];
+                if (byte == 0 || byte == 0xA0 || length == sizeof quick) {
+                    quickly = false;
+                    break;
+                }
+                quick[length++] = static_cast<char>(byte);
+                at += 2;
+            } else {
+                quickly = false;
+                break;
+            }
+        }
+        while (at < end && *at != '\n' && *at != '\r')
+            ++at;
+        const unsigned char *last = at;
+        if (at < end) {
+            if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;
+            ++at;
+        }
+        while (last > first && isBlank(static_cast<char>(last[-1])))
+            --last;
+        if (first == last) continue;
+        const std::string_view utf8(reinterpret_cast<const char *>(first),
+                                    static_cast<std::size_t>(last - first));
+        if (quickly) {
+            // Blanks at the end were read into the name too.
+            while (isBlank(quick[length - 1]))
+                --length;
+            named(std::string_view(quick, length), utf8);
+            continue;
+        }
+        const QByteArrayView line(utf8.data(), static_cast<qsizetype>(utf8.size()));
+        const NameRefusal refusal = acceptCodePoints(line, name, shown);
+        if (refusal != NameRefusal::None) {
+            refused(RefusedName{lineNumber, shown, refusal});
+            continue;
+        }
+        if (name.empty()) continue; // only white space that is not ASCII
+        // What the field holds: the line as Qt composed and trimmed it.
+        named(std::string_view(name), std::string_view(shown));
+    }
+}
+
 } // namespace
 
 std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &candidates)
@@ -109,7 +202,6 @@ std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &c
 NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known, bool skipRepeats)
 {
     NameList list;
-    if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     std::unordered_set<std::string> seen;
     // About one name in ten bytes: a list of common size is then read without growing; a very long
     // one grows as it is read, instead of taking memory for what it may hold.
@@ -117,39 +209,35 @@ NameList readNameList(QByteArrayView data, const std::unordered_set<std::string>
         std::min<std::size_t>(static_cast<std::size_t>(data.size()) / 8 + 16, 1 << 18);
     if (skipRepeats) seen.reserve(expected);
     list.names.reserve(expected);
-    std::string name;
-    std::string shown;
-    std::int64_t lineNumber = 0;
-    qsizetype pos = 0;
-    while (pos < data.size()) {
-        qsizetype end = pos;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-            ++end;
-        QByteArrayView line = data.sliced(pos, end - pos);
-        pos = end;
-        if (pos < data.size()) {
-            if (data[pos] == '\r' && pos + 1 < data.size() && data[pos + 1] == '\n') ++pos;
-            ++pos;
-        }
-        ++lineNumber;
+    forEachName(
+        data,
+        [&](std::string_view name, std::string_view) {
+            if (skipRepeats && (known.count(std::string(name)) || !seen.emplace(name).second)) {
+                ++list.repeats;
+                return;
+            }
+            list.names.push_back({std::string(name), 0, 0, NameGender::Unknown});
+        },
+        [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); });
+    return list;
+}
 
-        while (!line.isEmpty() && isBlank(line.front()))
-            line = line.sliced(1);
-        while (!line.isEmpty() && isBlank(line.back()))
-            line.chop(1);
-        if (line.isEmpty()) continue;
-        const NameRefusal refusal = accept(line, name, shown);
-        if (refusal != NameRefusal::None) {
-            list.refused.push_back({lineNumber, shown, refusal});
-            continue;
-        }
-        if (name.empty()) continue; // only white space that is not ASCII
-        if (skipRepeats && (known.count(name) || !seen.insert(name).second)) {
-            ++list.repeats;
-            continue;
-        }
-        list.names.push_back({name, 0, 0, NameGender::Unknown});
-    }
+PackedNameList readPackedNameList(QByteArrayView data)
+{
+    PackedNameList list;
+    // About one name in eight bytes of the file, none longer than its line.
+    list.mNames.reserve(static_cast<std::size_t>(data.size()));
+    list.mUtf8.reserve(static_cast<std::size_t>(data.size()));
+    list.mEnds.reserve(static_cast<std::size_t>(data.size()) / 8 + 16);
+    forEachName(
+        data,
+        [&](std::string_view name, std::string_view utf8) {
+            list.mNames.append(name);
+            list.mUtf8.append(utf8);
+            list.mEnds.push_back({static_cast<std::uint32_t>(list.mNames.size()),
+                                  static_cast<std::uint32_t>(list.mUtf8.size())});
+        },
+        [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); });
     return list;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,39 @@ struct NameList {
 // stand side by side).
 NameList readNameList(QByteArrayView data, const std::unordered_set<std::string> &known = {},
                       bool skipRepeats = true);
+
+// A long list read for one search, every name kept (repeats too), the names side by side in one
+// buffer rather than in a string each.
+class PackedNameList {
+  public:
+    std::size_t size() const { return mEnds.size(); }
+    // The i-th name in Windows-1250, and as UTF-8 (as the field holds it).
+    std::string_view name(std::size_t i) const
+    {
+        const std::uint32_t from = i ? mEnds[i - 1].name : 0;
+        return std::string_view(mNames).substr(from, mEnds[i].name - from);
+    }
+    std::string_view utf8(std::size_t i) const
+    {
+        const std::uint32_t from = i ? mEnds[i - 1].utf8 : 0;
+        return std::string_view(mUtf8).substr(from, mEnds[i].utf8 - from);
+    }
+
+    std::vector<RefusedName> refused;
+
+  private:
+    friend PackedNameList readPackedNameList(QByteArrayView data);
+    struct Ends {
+        std::uint32_t name = 0;
+        std::uint32_t utf8 = 0;
+    };
+    std::string mNames;
+    std::string mUtf8;
+    std::vector<Ends> mEnds;
+};
+
+// Reads a list as readNameList does without passing over repeats.
+PackedNameList readPackedNameList(QByteArrayView data);
 
 // The candidates' first names, as a set for readNameList.
 std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &candidates);

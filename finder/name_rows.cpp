@@ -1,5 +1,6 @@
 #include "finder/name_rows.h"
 
+#include "finder/name_list.h"
 #include "platform/czech_order.h"
 
 namespace zv {
@@ -46,6 +47,29 @@ FinderRows findRows(const std::vector<NameCandidate> &candidates, const std::vec
     for (std::size_t i : order)
         if (finder.evaluate(candidates[i], row)) found.rows.push_back({i, row});
     return found;
+}
+
+std::vector<PackedRow> findRows(const PackedNameList &names, const FinderQuery &query, int threads)
+{
+    NameFinder finder(query);
+    std::vector<PackedRow> found;
+    std::vector<std::string_view> texts;
+    found.reserve(names.size());
+    texts.reserve(names.size());
+    PackedRow row;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names.name(i);
+        if (!finder.evaluate(name, NameGender::Unknown, row.match)) continue;
+        row.name = static_cast<std::uint32_t>(i);
+        found.push_back(row);
+        texts.push_back(name);
+    }
+    const std::vector<std::size_t> order = czechOrder(texts, threads);
+    std::vector<PackedRow> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t k : order)
+        sorted.push_back(found[k]);
+    return sorted;
 }
 
 } // namespace zv

@@ -3,6 +3,7 @@
 // names, as the finder window shows them and zorvandel-cli find prints them.
 #include "core/name_finder.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zv {
@@ -23,5 +24,15 @@ std::vector<std::size_t> alphabeticalOrder(const std::vector<NameCandidate> &can
 FinderRows findRows(const std::vector<NameCandidate> &candidates, const FinderQuery &query);
 FinderRows findRows(const std::vector<NameCandidate> &candidates, const std::vector<std::size_t> &order,
                     const FinderQuery &query);
+
+class PackedNameList;
+
+// The rows the query keeps of a long list, in the same order, short: each its name's place in the
+// list and what the finder says of it. The names are sorted on up to threads threads.
+struct PackedRow {
+    std::uint32_t name = 0;
+    FinderMatch match;
+};
+std::vector<PackedRow> findRows(const PackedNameList &names, const FinderQuery &query, int threads);
 
 } // namespace zv

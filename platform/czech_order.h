@@ -15,8 +15,9 @@ namespace zv {
 int czechCompare(const QString &a, const QString &b);
 
 // The order of Windows-1250 texts: the indexes of texts, sorted. Texts that the order holds equal
-// (they differ in case only) keep the order of their bytes, then their places.
-std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts);
-std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts);
+// (they differ in case only) keep the order of their bytes, then their places. A long list is sorted
+// on up to threads threads.
+std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts, int threads = 1);
+std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts, int threads = 1);
 
 } // namespace zv

@@ -2,6 +2,8 @@
 // names every listed name has the name number and the added numbers that "numbers" gives for it.
 #include <QtTest>
 
+#include <QCollator>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,23 +98,32 @@ class TestCliFind : public QObject {
     {
         QTest::addColumn<bool>("calendar");
         QTest::addColumn<int>("number");
-        QTest::newRow("file, any number") << false << 0;
-        QTest::newRow("file, number 4") << false << 4;
-        QTest::newRow("calendar, any number") << true << 0;
-        QTest::newRow("calendar, number 7") << true << 7;
+        QTest::addColumn<int>("listLength");
+        QTest::newRow("file, any number") << false << 0 << 300;
+        QTest::newRow("file, number 4") << false << 4 << 300;
+        // A list long enough to be sorted on several threads, with repeats and names in other case.
+        QTest::newRow("long file, any number") << false << 0 << 20000;
+        QTest::newRow("long file, number 2") << false << 2 << 20000;
+        QTest::newRow("calendar, any number") << true << 0 << 0;
+        QTest::newRow("calendar, number 7") << true << 7 << 0;
     }
     void agreesWithNumbers()
     {
         QFETCH(bool, calendar);
         QFETCH(int, number);
-        QRandomGenerator random(calendar ? 2207u : 22u);
+        QFETCH(int, listLength);
+        QRandomGenerator random(calendar ? 2207u : 22u + static_cast<quint32>(listLength));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QStringList names;
         QSet<QString> distinct;
-        while (names.size() < 300) {
-            const QString name = randomWord(random, 2, 14);
-            if (!distinct.contains(name)) names << name;
+        const bool repeats = listLength > 300;
+        while (names.size() < listLength) {
+            QString name = randomWord(random, 2, 14);
+            if (repeats && names.size() % 10 == 9)
+                name = names[random.bounded(static_cast<int>(names.size()))];
+            if (repeats && names.size() % 10 == 8) name = name.toUpper();
+            if (repeats || !distinct.contains(name)) names << name;
             distinct.insert(name);
         }
         const QString listPath = dir.filePath("names.txt");
@@ -122,7 +133,7 @@ class TestCliFind : public QObject {
             f.write(names.join('\n').toUtf8());
         }
 
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < (repeats ? 2 : 4); ++s) {
             const QString surname = randomWord(random, 3, 16);
             const QString middle = s % 2 ? randomWord(random, 2, 8) : QString();
             QStringList arguments = {"find", "--surname", surname};
@@ -151,10 +162,13 @@ class TestCliFind : public QObject {
             QSet<QString> expected;
             for (int i = 0; i < candidates.size(); ++i)
                 if (!number || whole[i].nameNumber == QString::number(number)) expected.insert(candidates[i]);
+            QHash<QString, int> place; // each name's first line
+            for (int i = static_cast<int>(candidates.size()) - 1; i >= 0; --i)
+                place[candidates[i]] = i;
             QSet<QString> listed;
             for (const QJsonObject &o : found) {
                 const QString first = o["firstName"].toString();
-                const int i = static_cast<int>(candidates.indexOf(first));
+                const int i = place.value(first, -1);
                 QVERIFY2(i >= 0, qPrintable(first));
                 QCOMPARE(o["nameNumber"].toString(), whole[i].nameNumber);
                 QCOMPARE(o["adds"].toArray().toVariantList(), addsFrom(base[0].counts, whole[i].counts));
@@ -164,6 +178,14 @@ class TestCliFind : public QObject {
             }
             QCOMPARE(listed, expected);
             QCOMPARE(found.size(), expected.size()); // each once
+            // In Czech alphabetical order, case aside.
+            QCollator czech{QLocale(QLocale::Czech, QLocale::Czechia)};
+            czech.setCaseSensitivity(Qt::CaseInsensitive);
+            for (qsizetype i = 1; i < found.size(); ++i) {
+                const QString a = found[i - 1]["firstName"].toString();
+                const QString b = found[i]["firstName"].toString();
+                QVERIFY2(czech.compare(a, b) <= 0, qPrintable(a + " / " + b));
+            }
         }
     }
 

@@ -3,11 +3,14 @@
 #include "core/cp1250.h"
 #include "core/name_days.h"
 #include "core/name_finder.h"
+#include "core/reduction.h"
 #include "finder/name_list.h"
 #include "finder/name_rows.h"
 #include "platform/czech_order.h"
+#include "platform/qt_text.h"
 
 #include <QCollator>
+#include <QRandomGenerator>
 
 #include <QtTest>
 
@@ -43,6 +46,78 @@ QString addsOf(const std::string &first, const std::string &middle, const std::s
     FinderRow row;
     if (!finder.evaluate({first, 0, 0, NameGender::Unknown}, row)) return "(left out)";
     return QString::fromStdString(addedNumbersText(row.adds));
+}
+
+// Random Windows-1250 text of length..maxLength characters, mostly letters (some of them counting 0),
+// now and then any other byte but NUL.
+std::string randomText(QRandomGenerator &random, int minLength, int maxLength)
+{
+    static const std::string letters = cp("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzžAÁCČDEHŘŠŤŽ -'");
+    std::string text;
+    const int length = random.bounded(minLength, maxLength + 1);
+    for (int i = 0; i < length; ++i)
+        text += random.bounded(8) ? letters[random.bounded(static_cast<int>(letters.size()))]
+                                  : static_cast<char>(random.bounded(1, 256));
+    return text;
+}
+
+// What the main window shows for first name, middle name and surname typed into it, and the numbers
+// the first name adds to the diagram of the other two: the finder's row, worked out the long way.
+FinderRow typedRow(const std::string &first, const std::string &middle, const std::string &surname)
+{
+    PersonRecord record;
+    nameChanged(record, NameField::Middle, middle);
+    nameChanged(record, NameField::Surname, surname);
+    const DiagramStats base = countDiagramLetters(fullName("", record.middleName, record.surname));
+    FinderRow row;
+    row.nameNumberText = *nameChanged(record, NameField::First, first)[Label::NameNumber];
+    row.adds = addedNumbers(base, countDiagramLetters(record.fullName()));
+    return row;
+}
+
+// Lines of a user's list that go every way the reading goes: plain, trimmed, composed, refused,
+// blank, repeated, at every line end.
+QByteArray generatedList(QRandomGenerator &random, int lines)
+{
+    static const QList<QByteArray> odd = {
+        "  Jana \t",
+        "\xC2\xA0"
+        "Eva\xC2\xA0",
+        "C\xCC\x8C"
+        "enek",
+        "\xE2\x80\x9EOta",
+        "Ann\xC3\xB1",
+        "\xFF\xFE",
+        "Abcdefghijklmnopqrst",
+        "Abcdefghijklmnopqrstu",
+        "Abcdefghijklmnopqrst   ",
+        "x\xC3",
+        "\xC3\xA1\xCC\x81",
+        "O\x01",
+        QByteArray("Nul\0x", 5),
+        "\xC0\xAFx",
+        "\xE2\x80\x83",
+    };
+    static const QList<QByteArray> ends = {"\n", "\r\n", "\r"};
+    QByteArray list = random.bounded(2) ? "\xEF\xBB\xBF" : "";
+    QList<QByteArray> earlier;
+    for (int i = 0; i < lines; ++i) {
+        const int kind = random.bounded(20);
+        QByteArray line;
+        if (kind == 0)
+            line = odd[random.bounded(static_cast<int>(odd.size()))];
+        else if (kind == 1 && !earlier.isEmpty())
+            line = earlier[random.bounded(static_cast<int>(earlier.size()))]; // a repeat
+        else if (kind == 2 && !earlier.isEmpty())
+            line = earlier[random.bounded(static_cast<int>(earlier.size()))].toUpper(); // in other case
+        else if (kind == 3)
+            line = " \t";
+        else
+            line = QByteArray::fromStdString(cp1250::toUtf8(randomText(random, 1, 12)));
+        earlier << line;
+        list += line + ends[random.bounded(static_cast<int>(ends.size()))];
+    }
+    return list;
 }
 
 } // namespace
@@ -290,6 +365,190 @@ class TestNameFinder : public QObject {
         NameFinder none(empty);
         QVERIFY(none.evaluate({"\x9D", 0, 0, NameGender::Unknown}, row));
         QCOMPARE(row.nameNumberText, std::string("0"));
+    }
+
+    // The finder works each name's row out in short; it is the row the main window's rules give.
+    void evaluateAsTheWindowTypes()
+    {
+        QRandomGenerator random(1907);
+        for (int q = 0; q < 40; ++q) {
+            FinderQuery query;
+            query.middleName = q % 3 ? std::string() : randomText(random, 1, 8);
+            query.surname = q % 5 ? randomText(random, 1, 16) : std::string();
+            query.nameNumber = q % 4 ? 0 : random.bounded(1, 10);
+            query.fillMissing = q % 7 == 1;
+            NameFinder finder(query);
+            for (int i = 0; i < 500; ++i) {
+                // Now and then a name longer than the field takes, or none at all.
+                const std::string first = randomText(random, i % 50 ? 1 : 0, i % 30 ? 12 : 26);
+                const FinderRow expected = typedRow(first, query.middleName, query.surname);
+                bool kept = !query.nameNumber || expected.nameNumberText == std::to_string(query.nameNumber);
+                bool adds = false;
+                for (bool a : expected.adds)
+                    adds = adds || a;
+                kept = kept && (!query.fillMissing || adds);
+                FinderRow row;
+                const QByteArray shown = QByteArray::fromStdString(cp1250::toUtf8(first));
+                QCOMPARE(finder.evaluate({first, 0, 0, NameGender::Unknown}, row), kept);
+                if (!kept) continue;
+                QVERIFY2(row.nameNumberText == expected.nameNumberText, shown.constData());
+                QVERIFY2(row.adds == expected.adds, shown.constData());
+                FinderMatch match;
+                QVERIFY(finder.evaluate(first, NameGender::Unknown, match));
+                QCOMPARE(std::string(1, match.nameNumber), expected.nameNumberText);
+                QVERIFY(addedNumbers(match.adds) == expected.adds);
+            }
+        }
+    }
+
+    // Single lines of a list: what the field holds of each (UTF-8), or why it refuses it.
+    void nameListLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("name"); // empty: no name
+        QTest::addColumn<int>("refusal");
+        const int none = static_cast<int>(NameRefusal::None);
+        const int tooLong = static_cast<int>(NameRefusal::TooLong);
+        const int outside = static_cast<int>(NameRefusal::OutsideCodePage);
+        QTest::newRow("letters") << QByteArray("Řehoř") << "Řehoř" << none;
+        QTest::newRow("blanks trimmed") << QByteArray(" \t\vJana \f") << "Jana" << none;
+        QTest::newRow("no-break spaces trimmed") << QByteArray("\xC2\xA0"
+                                                               "Eva\xC2\xA0")
+                                                 << "Eva" << none;
+        QTest::newRow("no-break space inside") << QByteArray("Eva\xC2\xA0"
+                                                             "Marie")
+                                               << "Eva\u00A0Marie" << none;
+        QTest::newRow("em space alone") << QByteArray("\xE2\x80\x83") << "" << none;
+        QTest::newRow("three-byte character") << QByteArray("\xE2\x80\x9EOta") << "„Ota" << none;
+        QTest::newRow("combining caron") << QByteArray("C\xCC\x8C"
+                                                       "enek")
+                                         << "Čenek" << none;
+        QTest::newRow("control character") << QByteArray("O\x01") << "O\u0001" << none;
+        QTest::newRow("twenty and blanks")
+            << QByteArray("Abcdefghijklmnopqrst   ") << "Abcdefghijklmnopqrst" << none;
+        QTest::newRow("twenty-one") << QByteArray("Abcdefghijklmnopqrstu") << "" << tooLong;
+        QTest::newRow("twenty-one with an accent") << QByteArray("Ábcdefghijklmnopqrstu") << "" << tooLong;
+        QTest::newRow("outside the code page") << QByteArray("Ann\xC3\xB1") << "" << outside;
+        QTest::newRow("long and outside") << QByteArray("\xC3\xB1"
+                                                        "bcdefghijklmnopqrstuvwxyz")
+                                          << "" << outside;
+        QTest::newRow("NUL") << QByteArray("Nul\0x", 5) << "" << outside;
+        QTest::newRow("cut sequence") << QByteArray("x\xC3") << "" << outside;
+        QTest::newRow("overlong form") << QByteArray("\xC0\xAFx") << "" << outside;
+    }
+    void nameListLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, name);
+        QFETCH(int, refusal);
+        for (const QByteArray &end : {QByteArray(), QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+            // The line last without an end, or before another line.
+            const QByteArray file = "Ivo\n" + line + (end.isEmpty() ? QByteArray() : end + "Ema");
+            const NameList list = readNameList(file, {}, false);
+            const PackedNameList packed = readPackedNameList(file);
+            QStringList names;
+            for (const NameCandidate &c : list.names)
+                names << toQString(c.firstName);
+            QStringList expected = {"Ivo"};
+            if (!name.isEmpty()) expected << name;
+            if (!end.isEmpty()) expected << "Ema";
+            QCOMPARE(names, expected);
+            QCOMPARE(packed.size(), list.names.size());
+            for (std::size_t i = 0; i < packed.size(); ++i) {
+                QCOMPARE(std::string(packed.name(i)), list.names[i].firstName);
+                QCOMPARE(QString::fromUtf8(packed.utf8(i)), names[static_cast<qsizetype>(i)]);
+            }
+            QCOMPARE(list.refused.size(),
+                     std::size_t(refusal == static_cast<int>(NameRefusal::None) ? 0 : 1));
+            QCOMPARE(packed.refused.size(), list.refused.size());
+            if (refusal == static_cast<int>(NameRefusal::None)) continue;
+            QCOMPARE(list.refused[0].line, 2);
+            QCOMPARE(static_cast<int>(list.refused[0].reason), refusal);
+            QCOMPARE(packed.refused[0].line, 2);
+            QCOMPARE(static_cast<int>(packed.refused[0].reason), refusal);
+        }
+    }
+
+    // The list read at once for one search holds what the window's reading holds, repeats kept.
+    void packedListAsTheWindowReadsIt()
+    {
+        QRandomGenerator random(2210);
+        for (int round = 0; round < 20; ++round) {
+            const QByteArray file = generatedList(random, 400);
+            const NameList list = readNameList(file, {}, false);
+            const PackedNameList packed = readPackedNameList(file);
+            QCOMPARE(packed.size(), list.names.size());
+            for (std::size_t i = 0; i < packed.size(); ++i) {
+                QCOMPARE(std::string(packed.name(i)), list.names[i].firstName);
+                QCOMPARE(std::string(packed.utf8(i)), cp1250::toUtf8(list.names[i].firstName));
+            }
+            QCOMPARE(packed.refused.size(), list.refused.size());
+            for (std::size_t i = 0; i < packed.refused.size(); ++i) {
+                QCOMPARE(packed.refused[i].line, list.refused[i].line);
+                QCOMPARE(packed.refused[i].text, list.refused[i].text);
+                QCOMPARE(packed.refused[i].reason, list.refused[i].reason);
+            }
+        }
+    }
+
+    // A long list's rows, found and sorted on one thread or several, are the rows of the candidates
+    // in the same order.
+    void packedRowsAsRows_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one thread") << 1;
+        QTest::newRow("four threads") << 4;
+        QTest::newRow("sixteen threads") << 16;
+    }
+    void packedRowsAsRows()
+    {
+        QFETCH(int, threads);
+        QRandomGenerator random(static_cast<quint32>(31 + threads));
+        const QByteArray file = generatedList(random, 30000);
+        const NameList list = readNameList(file, {}, false);
+        const PackedNameList packed = readPackedNameList(file);
+        QCOMPARE(packed.size(), list.names.size());
+        for (int number : {0, 3}) {
+            FinderQuery query;
+            query.surname = cp("Nováková");
+            query.nameNumber = number;
+            const FinderRows expected = findRows(list.names, query);
+            const std::vector<PackedRow> rows = findRows(packed, query, threads);
+            QCOMPARE(rows.size(), expected.rows.size());
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                QCOMPARE(rows[i].name, static_cast<std::uint32_t>(expected.rows[i].candidate));
+                QCOMPARE(std::string(1, rows[i].match.nameNumber), expected.rows[i].row.nameNumberText);
+                QVERIFY(addedNumbers(rows[i].match.adds) == expected.rows[i].row.adds);
+            }
+        }
+    }
+
+    // Sorted on several threads, texts keep the order of one thread: by the Czech order, then (texts
+    // equal in it) by their bytes, then by their places.
+    void czechOrderOnThreads()
+    {
+        QRandomGenerator random(404);
+        std::vector<std::string> texts;
+        for (int i = 0; i < 40000; ++i) {
+            if (i % 10 == 9)
+                texts.push_back(texts[static_cast<std::size_t>(random.bounded(i))]); // the same again
+            else if (i % 10 == 8)
+                texts.push_back(QByteArray::fromStdString(texts[static_cast<std::size_t>(random.bounded(i))])
+                                    .toUpper()
+                                    .toStdString());
+            else
+                texts.push_back(randomText(random, 1, i % 100 ? 10 : 30));
+        }
+        const std::vector<std::size_t> one = czechOrder(texts);
+        for (int threads : {2, 5, 15})
+            QVERIFY(czechOrder(texts, threads) == one);
+        for (std::size_t i = 1; i < one.size(); ++i) {
+            const QString a = toQString(texts[one[i - 1]]);
+            const QString b = toQString(texts[one[i]]);
+            const int order = czechCompare(a, b);
+            QVERIFY2(order < 0 || (order == 0 && texts[one[i - 1]] <= texts[one[i]]),
+                     qPrintable(a + " / " + b));
+        }
     }
 
     void rowsInCzechOrder()
