@@ -6,7 +6,7 @@
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
-#include "diagram/diagram_window.h"
+#include "diagram/diagram_renderer.h"
 #include "diagram/offscreen_diagram.h"
 #include "platform/output_file.h"
 
@@ -67,10 +67,10 @@ int runDiagram(const QStringList &arguments)
     // The picture of a diagram window's first paint on a display of the depth given, drawn without one.
     const DiagramStats stats = countDiagramLetters(r.fullName());
     if (stats.total == 0) {
-        std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
+        std::fprintf(stderr, "%s\n", EmptyDiagramText);
         return ExitRefused;
     }
-    if (depth <= 8) tellLowColourDisplay(nullptr);
+    if (depth <= 8) std::fprintf(stderr, "%s\n", LowColourDisplayText);
     const DibImage dib = OffscreenDiagram().bitmap(stats, mode, depth);
     // "-" is standard output: the file's bytes go out as they are.
     if (parser.value("out") == QLatin1String("-")) {

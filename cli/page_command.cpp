@@ -6,7 +6,7 @@
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
-#include "export/html_page_dialog.h"
+#include "export/batch_diagram_step.h"
 #include "export/page_writer.h"
 
 #include <QCommandLineParser>

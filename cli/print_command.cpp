@@ -4,7 +4,7 @@
 
 #include "core/cp1250.h"
 #include "core/input_rules.h"
-#include "diagram/diagram_window.h"
+#include "diagram/diagram_renderer.h"
 #include "diagram/model/diagram_stats.h"
 #include "platform/output_file.h"
 #include "platform/printer.h"
@@ -176,7 +176,7 @@ int runPrint(const QStringList &arguments)
     if (mode == DiagramMode::Full) data.birthDateText = record.birthDateText();
     const DiagramStats stats = countDiagramLetters(data.fullName);
     if (stats.total == 0) {
-        std::fprintf(stderr, "%s\n", DiagramWindow::EmptyDiagramText);
+        std::fprintf(stderr, "%s\n", EmptyDiagramText);
         return ExitRefused;
     }
     data.counts = stats.counts;

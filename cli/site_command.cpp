@@ -7,7 +7,7 @@
 
 #include "core/cp1250.h"
 #include "core/product.h"
-#include "export/html_page_dialog.h"
+#include "export/batch_diagram_step.h"
 #include "export/site_writer.h"
 #include "platform/czech_order.h"
 

@@ -1,6 +1,5 @@
 #include "cli/window_messages.h"
 
-#include "app/message_box_dialog.h"
 #include "core/cp1250.h"
 #include "platform/message_box.h"
 #include "platform/seam.h"

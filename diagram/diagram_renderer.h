@@ -27,6 +27,11 @@ namespace zv {
 
 class DeviceContext;
 
+// What the diagram window says of a name without a single letter that counts (UTF-8); the
+// command-line tools say the same on stderr.
+inline constexpr const char *EmptyDiagramText =
+    "V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen diagram jména";
+
 // The texts the diagram writes, Windows-1250, indexed by the number 1..9: a label per number in the
 // side panel, and the keywords the hover shows.
 struct DiagramTexts {

@@ -8,6 +8,7 @@
 #include "core/person_record.h"
 #include "core/product.h"
 #include "diagram/diagram_accessibility.h"
+#include "diagram/diagram_messages.h"
 #include "diagram/diagram_renderer.h"
 #include "diagram/dib_image.h"
 #include "diagram/offscreen_diagram.h"

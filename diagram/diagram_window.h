@@ -52,11 +52,6 @@ class DiagramWindow : public TemplateDialog {
     Q_OBJECT
 
   public:
-    // What the window says of a name without a single letter that counts (UTF-8); the command-line
-    // tools say the same on stderr.
-    static constexpr const char *EmptyDiagramText =
-        "V textovém poli není ani jeden smysluplný znak, ze kterého by mohl být vytvořen diagram jména";
-
     // Texts in Windows-1250. The owner is the main window (or none); the window is centred over it.
     DiagramWindow(std::string fullName, std::string birthDateText, DiagramMode mode, bool bitmapOnly,
                   QWidget *owner);

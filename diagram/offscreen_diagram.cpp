@@ -1,9 +1,8 @@
 #include "diagram/offscreen_diagram.h"
 
 #include "platform/device_context.h"
-#include "platform/dialog_template.h"
-#include "platform/message_box.h"
 #include "platform/output_file.h"
+#include "platform/template_tables.h"
 #include "res/diagram_templates.h"
 
 #include <QGuiApplication>
@@ -87,23 +86,6 @@ void OffscreenDiagram::writeRows(QByteArray &file, int bitsPerPixel) const
     for (int y = 0; y < height; ++y)
         convertDirectColourRow(reinterpret_cast<const QRgb *>(mSurface.constScanLine(y)), width, bitsPerPixel,
                                bits + std::size_t(height - 1 - y) * std::size_t(rowBytes));
-}
-
-void tellLowColourDisplay(QWidget *owner)
-{
-    messageBox(owner,
-               "Máte nastaveno prostředí na zobrazování 256 barev. Diagramy jména nebudou v HTML "
-               "stránce zobrazeny. Přepněte se radši do vícebarevného prostředí, můžete-li. V "
-               "některé z dalších verzí programu už tento nedostatek zřejmě nebude.",
-               "Malá barevná hloubka", mb::Ok);
-}
-
-void tellBitmapNotWritten(QWidget *owner, const FileResult &failure)
-{
-    messageBox(owner,
-               QStringLiteral("Bitmapu diagramu se nepodařilo zapsat do souboru\n%1\n(%2)")
-                   .arg(failure.path, failure.reason),
-               QStringLiteral("Nelze uložit"), mb::Ok | mb::IconExclamation);
 }
 
 } // namespace zv

@@ -16,11 +16,7 @@
 #include <QSize>
 #include <QString>
 
-class QWidget;
-
 namespace zv {
-
-struct FileResult;
 
 class OffscreenDiagram {
   public:
@@ -58,9 +54,11 @@ class OffscreenDiagram {
     int mDrawn = 0; // pictures drawn so far
 };
 
-// The message of a diagram drawn for a display of 8 bits per pixel or fewer, in a box over the owner.
-void tellLowColourDisplay(QWidget *owner);
-// The message of a diagram picture that could not be written: the file (its absolute path) and why.
-void tellBitmapNotWritten(QWidget *owner, const FileResult &failure);
+// What a diagram drawn for a display of 8 bits per pixel or fewer says (UTF-8): in a box over its
+// window (tellLowColourDisplay(), diagram_messages.h), on stderr from zorvandel-cli.
+inline constexpr const char *LowColourDisplayText =
+    "Máte nastaveno prostředí na zobrazování 256 barev. Diagramy jména nebudou v HTML stránce "
+    "zobrazeny. Přepněte se radši do vícebarevného prostředí, můžete-li. V některé z dalších verzí "
+    "programu už tento nedostatek zřejmě nebude.";
 
 } // namespace zv

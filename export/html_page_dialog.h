@@ -2,6 +2,7 @@
 // The progress window of the HTML page (template 163). It writes the page while it shows the steps,
 // then starts the browser on a single page and closes itself. A page that cannot be written stops it
 // with a message naming the file; the window then stays until it is closed.
+#include "export/batch_diagram_step.h"
 #include "export/page_writer.h"
 #include "platform/dialog_template.h"
 
@@ -57,13 +58,5 @@ class HtmlPageDialog : public TemplateDialog {
 // The diagram step of the program: a temporary diagram window that paints at once, writes
 // "zvdiagram.bmp" and closes itself.
 DiagramStep diagramWindowStep(QWidget *owner);
-// The same for a program without a user and without an event loop (zorvandel-cli): the window hands
-// back its picture's bytes, which the page writes beside itself, and is deleted as soon as it has; a
-// name without a letter opens no window, whose message box nobody would answer, and says so on stderr.
-DiagramStep batchDiagramStep();
-// The same for a batch whose names are known before it starts (a site), in this order: the pictures of
-// the next few names are drawn on helper threads while the pages before them are written. Asked for
-// another name than the next one, it draws that one itself. The bytes and messages are the same.
-DiagramStep batchDiagramStep(std::vector<std::string> fullNames);
 
 } // namespace zv

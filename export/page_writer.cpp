@@ -4,8 +4,8 @@
 #include "core/reduction.h"
 #include "descriptions/description_texts.h"
 #include "platform/data_folder.h"
+#include "platform/paint_pause.h"
 #include "platform/seam.h"
-#include "platform/window_exposure.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

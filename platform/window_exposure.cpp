@@ -59,16 +59,4 @@ void runThenRepaintUncovered(QWidget *widget, const std::function<void()> &work,
     QCoreApplication::processEvents(Showing);
 }
 
-void paintExposedWindows()
-{
-    QCoreApplication::processEvents(Showing);
-}
-
-void pauseShowingWindows(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(Showing);
-}
-
 } // namespace zv

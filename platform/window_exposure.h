@@ -2,6 +2,8 @@
 // A window that works without returning to its message loop (the HTML export's progress window) still
 // has to be seen: it waits until the window manager has mapped it and the server exposed it before it
 // starts, and its pauses let the windows paint.
+#include "platform/paint_pause.h"
+
 #include <functional>
 
 class QWidget;
@@ -17,13 +19,5 @@ bool waitUntilExposed(QWidget *widget, int timeoutMs = 3000);
 // what a window paints under another never reaches the screen, and the window manager takes a closed
 // window's frame away some time after the window itself went. Only on X11: elsewhere nothing covers.
 void runThenRepaintUncovered(QWidget *widget, const std::function<void()> &work, int timeoutMs = 250);
-
-// Paints what the server asks to be painted now (a window exposed again when one over it went away),
-// without input or other clients.
-void paintExposedWindows();
-
-// Waits for milliseconds while the windows are exposed and painted as the server asks. Neither input
-// nor other clients (sockets) are handled meanwhile; timers fire as they fall due (the clock goes on).
-void pauseShowingWindows(int milliseconds);
 
 } // namespace zv

@@ -1,8 +1,8 @@
 #pragma once
 // The diagram window's template (dialog 145) and its menu (158), with the ids of their controls and
 // commands.
-#include "platform/dialog_template.h"
 #include "platform/menu_template.h"
+#include "platform/template_tables.h"
 
 namespace zv {
 

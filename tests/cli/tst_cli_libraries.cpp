@@ -1,6 +1,6 @@
 // Which libraries a start of zorvandel-cli loads, as the dynamic loader reports them (LD_DEBUG=files):
 // the commands that draw nothing, the help and the parser's refusals run on QtCore alone; "diagram",
-// "page" and "site" load QtGui in their module; "print" loads what it draws with. And a
+// "page" and "site" load QtGui but no widgets and no printer; "print" loads what it draws with. And a
 // module that cannot be loaded is a message and an exit status, not a crash.
 #include <QtTest>
 
@@ -65,6 +65,8 @@ const QStringList ScreenLibraries{"libQt6Gui.so",    "libQt6Widgets.so", "libQt6
                                   "libOpenGL.so",    "libX11.so",        "libxcb.so",
                                   "libxkbcommon.so", "libfontconfig.so", "libfreetype.so",
                                   "libharfbuzz.so",  "libpng16.so",      "libcups.so"};
+
+const QStringList WidgetLibraries{"libQt6Widgets.so", "libQt6PrintSupport.so", "libcups.so"};
 
 const QStringList JanNovak{"--first", "Jan",     "--surname", "Novák",  "--day",
                            "5",       "--month", "12",        "--year", "1970"};
@@ -136,8 +138,8 @@ class TestCliLibraries : public QObject {
         QVERIFY(!loads(r, "zorvandel-cli-"));
     }
 
-    // The pictures and pages draw with QtGui, in their module.
-    void picturesLoadTheirModule_data()
+    // The pictures and pages draw with QtGui, in their module, without widgets or the printer.
+    void picturesLoadNoWidgets_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("diagram") << (QStringList{"diagram", "--out", "d.bmp"} + JanNovak);
@@ -146,13 +148,15 @@ class TestCliLibraries : public QObject {
         QTest::newRow("page") << (QStringList{"page", "--install-folder", "install"} + JanNovak);
         QTest::newRow("site") << QStringList{"site", "--folder", "site", "--csv", "people.csv"};
     }
-    void picturesLoadTheirModule()
+    void picturesLoadNoWidgets()
     {
         QFETCH(QStringList, arguments);
         const Run r = cli(arguments, mTrace.path());
         QVERIFY2(r.status == 0 || (arguments.first() == "site" && r.status == 2), qPrintable(r.err));
         QVERIFY(loads(r, "zorvandel-cli-pictures.so"));
         QVERIFY(loads(r, "libQt6Gui.so"));
+        for (const QString &library : WidgetLibraries)
+            QVERIFY2(!loads(r, library), qPrintable(library + " loaded"));
         QVERIFY(!loads(r, "zorvandel-cli-print.so"));
     }
 
