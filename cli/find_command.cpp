@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,6 +242,11 @@ int runFind(const QStringList &arguments)
     StdoutBuffer out;
     LineWriter lines(out);
     if (parser.isSet("names")) {
+        // The list's buffers (some megabytes, made and dropped one after the other) come from the heap
+        // rather than from mappings of their own: memory dropped is used again without the system
+        // clearing new pages for it, and nothing is unmapped at the end.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
         const QString path = parser.value("names");
         QByteArray data;
         int error = 0;
