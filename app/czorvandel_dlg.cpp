@@ -37,6 +37,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -392,7 +393,7 @@ void CZorvandelDlg::noteNormalFrame()
         mNormalFrame = frameGeometry();
 }
 
-void CZorvandelDlg::paintEvent(QPaintEvent *)
+void CZorvandelDlg::paintEvent(QPaintEvent *event)
 {
     ++mPaintCounter;
     const bool firstPaint = mPaintCounter == 0;
@@ -415,15 +416,27 @@ void CZorvandelDlg::paintEvent(QPaintEvent *)
         mRereadBackground = false;
     }
     DeviceContext dc(this);
-    drawBackground(dc, clientRect(), mSettings.background, mBackgroundPicture);
+    drawBackground(dc, clientRect(), mSettings.background, mBackgroundPicture, event->region());
 }
 
 void CZorvandelDlg::drawBackground(DeviceContext &dc, const QRect &client, Background background,
-                                   const CPicture &picture)
+                                   const CPicture &picture, const QRegion &region)
 {
     switch (background) {
     case Background::Picture:
-        picture.render(&dc, client);
+        if (picture.size() == client.size() && region.rectCount() > 1) {
+            // Unstretched, a rectangle of the region at a time: clipped to one rectangle, Qt's
+            // painter copies the picture's rows; clipped to a region of many (the window's first
+            // paint leaves out the opaque controls), it shares the copy out to new threads of Qt's
+            // pool, which cost the first paint more processor time than the copy itself.
+            for (const QRect &part : region) {
+                dc.setClipRect(part.intersected(client));
+                picture.render(&dc, client);
+            }
+            dc.setClipRect(std::nullopt);
+        } else {
+            picture.render(&dc, client);
+        }
         break;
     case Background::Gradient: {
         const int h = client.height();

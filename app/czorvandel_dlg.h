@@ -9,6 +9,7 @@
 #include "platform/registry_backend.h"
 
 #include <QBasicTimer>
+#include <QRegion>
 
 #include <functional>
 #include <string>
@@ -77,9 +78,10 @@ class CZorvandelDlg : public TemplateDialog {
     static constexpr int MinimumWidth = 620;
     static constexpr int MinimumHeight = 300;
 
-    // The background as the window paints it over a client area of this size.
+    // The background as the window paints it over a client area of this size; region, when given,
+    // is the part of it to paint (a paint event's).
     static void drawBackground(class DeviceContext &dc, const QRect &client, Background background,
-                               const CPicture &picture);
+                               const CPicture &picture, const QRegion &region = QRegion());
     // The gradient's brush for row y of a client area h rows high: y * 63 / h, of blue 255 - 4 * i.
     static int gradientBrushIndex(int y, int h) { return y * 63 / h; }
 

@@ -12,13 +12,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <sched.h>
 #include <string_view>
 #include <thread>
@@ -314,26 +311,37 @@ struct alignas(128) Piece {
     OutputBytes output;
     std::vector<CsvRow> rows; // or rows the CSV reader read, the first rowCount of them
     std::size_t rowCount = 0;
-    bool plain = false; // the rows are still in input
-    bool done = false;
+    bool plain = false;             // the rows are still in input
+    std::atomic<bool> done = false; // its lines are there to be written
 };
 
+// A processor's hint that the thread only waits.
+inline void pause()
+{
+#ifdef __SSE2__
+    _mm_pause();
+#endif
+}
+
 // Where each piece is made: by the thread that reads (jobs 1), or by workers while the reading
-// thread goes on and a writing thread writes the pieces in their order.
+// thread goes on. The pieces are slots of a ring, filled, typed and written in turn; the counts of
+// those filled, taken and written are all the threads share, so that handing on a piece takes no
+// lock. A worker that has finished the piece next in turn writes it, and those after it that are done,
+// while the others go on: a piece is written from the cache of the processor that made it, and no
+// thread of its own waits to be woken for each. A thread that finds nothing to do looks again for a
+// while before it sleeps: the reading thread hands on a piece every few microseconds, and waking a
+// sleeping thread costs it more than that.
 class PieceRunner {
   public:
     explicit PieceRunner(int jobs) : mJobs(jobs)
     {
-        if (jobs <= 1) {
-            mPieces.resize(1);
-            return;
-        }
         // A bounded number of pieces in flight keeps memory flat, however long the input.
-        mPieces.resize(static_cast<std::size_t>(2 * jobs + 2));
+        mSlots = jobs <= 1 ? 1 : static_cast<std::size_t>(2 * jobs + 2);
+        mPieces.reset(new Piece[mSlots]);
+        if (jobs <= 1) return;
         mWorkerWriters.resize(static_cast<std::size_t>(jobs));
         for (int i = 0; i < jobs; ++i)
             mThreads.emplace_back([this, i] { work(mWorkerWriters[static_cast<std::size_t>(i)]); });
-        mThreads.emplace_back([this] { writeInOrder(); });
     }
     ~PieceRunner() { finish(); }
     PieceRunner(const PieceRunner &) = delete;
@@ -342,30 +350,25 @@ class PieceRunner {
     // The next piece to fill; waits while too many are in flight. Null once the output failed.
     Piece *take()
     {
-        if (mJobs <= 1) {
-            if (mWriteError != 0) return nullptr;
-            Piece &piece = mPieces[0];
-            piece.output.clear();
-            piece.block.reset();
-            piece.input = {};
-            piece.rowCount = 0;
-            return &piece;
-        }
-        std::unique_lock lock(mMutex);
-        if (mFilled - mWritten == mPieces.size()) {
+        if (mJobs > 1 && mFilled - mWritten.load() == mSlots) {
             // All in flight: wait until half of them are written, and fill those at once, rather
             // than being woken for every single piece.
-            mReaderWaiting = true;
-            mFree.wait(lock, [this] { return mFilled - mWritten <= mPieces.size() / 2 || mWriteError != 0; });
-            mReaderWaiting = false;
+            mReaderWaiting.store(true);
+            for (;;) {
+                const unsigned freed = mFreed.load();
+                if (mFilled - mWritten.load() <= mSlots / 2 || mWriteError.load() != 0) break;
+                if (!spinWhile([&] { return mFreed.load(std::memory_order_relaxed) == freed; }))
+                    mFreed.wait(freed);
+            }
+            mReaderWaiting.store(false);
         }
-        if (mWriteError != 0) return nullptr;
-        Piece &piece = mPieces[mFilled % mPieces.size()];
+        if (mWriteError.load() != 0) return nullptr;
+        Piece &piece = mPieces[mFilled % mSlots];
         piece.output.clear();
         piece.block.reset();
         piece.input = {};
         piece.rowCount = 0;
-        piece.done = false;
+        piece.done.store(false, std::memory_order_relaxed);
         return &piece;
     }
 
@@ -378,53 +381,89 @@ class PieceRunner {
             write(piece);
             return;
         }
-        {
-            std::lock_guard lock(mMutex);
-            piece.done = false;
-            mQueue.push_back(&piece);
-            ++mFilled;
-        }
-        mWork.notify_one();
+        ++mFilled;
+        mGiven.store(mFilled); // the piece's fields go with it
+        mSignal.fetch_add(1);
+        mSignal.notify_one();
     }
 
     // Waits until every piece is written; true when the output took all of it.
     bool finish()
     {
         if (!mThreads.empty()) {
-            {
-                std::lock_guard lock(mMutex);
-                mEnded = true;
-            }
-            mWork.notify_all();
-            mReady.notify_all();
+            mEnded.store(true);
+            mSignal.fetch_add(1);
+            mSignal.notify_all();
+            // The last of them writes what is left.
             for (std::thread &thread : mThreads)
                 thread.join();
             mThreads.clear();
             for (const RowWriter &writer : mWorkerWriters)
                 mRefused = mRefused || writer.refused();
         }
-        return mWriteError == 0;
+        return mWriteError.load() == 0;
     }
 
     bool refused() const { return mRefused; }
-    int writeError() const { return mWriteError; }
+    int writeError() const { return mWriteError.load(); }
     void setMaxFieldBytes(std::size_t bytes) { mMaxFieldBytes = bytes; }
 
   private:
+    // Looks while busy() holds, for a while; false if it still holds.
+    template <typename Busy>
+    static bool spinWhile(Busy busy)
+    {
+        for (int round = 0; round < SpinRounds; ++round) {
+            if (!busy()) return true;
+            pause();
+        }
+        return !busy();
+    }
+
     void work(RowWriter &rows)
     {
-        std::unique_lock lock(mMutex);
         for (;;) {
-            mWork.wait(lock, [this] { return !mQueue.empty() || mEnded; });
-            if (mQueue.empty()) return; // ended, and nothing left
-            Piece &piece = *mQueue.front();
-            mQueue.pop_front();
-            lock.unlock();
-            typeRows(rows, piece);
-            lock.lock();
-            piece.done = true;
-            // Only the piece next in turn lets the writing thread go on.
-            if (&piece == &mPieces[mWritten % mPieces.size()]) mReady.notify_one();
+            const unsigned signal = mSignal.load();
+            std::uint64_t taken = mTaken.load();
+            const std::uint64_t given = mGiven.load();
+            if (taken < given) {
+                if (!mTaken.compare_exchange_weak(taken, taken + 1)) continue;
+                Piece &piece = mPieces[taken % mSlots];
+                typeRows(rows, piece);
+                piece.done.store(true);
+                writeDone();
+                continue;
+            }
+            if (mEnded.load()) return; // and nothing left to take
+            // mSignal changes with every piece given and at the end.
+            if (!spinWhile([&] { return mSignal.load(std::memory_order_relaxed) == signal; }))
+                mSignal.wait(signal);
+        }
+    }
+
+    // Writes the pieces that are done, in their order, from the next in turn on; unless another
+    // worker is writing, which then writes these too.
+    void writeDone()
+    {
+        for (;;) {
+            bool writing = false;
+            if (!mWriting.compare_exchange_strong(writing, true)) return;
+            for (;;) {
+                const std::uint64_t next = mWritten.load();
+                if (next >= mGiven.load() || !mPieces[next % mSlots].done.load()) break;
+                write(mPieces[next % mSlots]);
+                mWritten.store(next + 1);
+                // While the reading thread waits, no piece is given: mGiven is what it filled.
+                if (mReaderWaiting.load() &&
+                    (mGiven.load() - (next + 1) <= mSlots / 2 || mWriteError.load() != 0)) {
+                    mFreed.fetch_add(1);
+                    mFreed.notify_one();
+                }
+            }
+            mWriting.store(false);
+            // A piece finished while this one was written, by a worker that left the writing to it.
+            const std::uint64_t next = mWritten.load();
+            if (next >= mGiven.load() || !mPieces[next % mSlots].done.load()) return;
         }
     }
 
@@ -440,53 +479,46 @@ class PieceRunner {
             rows.row(piece.output, piece.rows[i]);
     }
 
-    void writeInOrder()
-    {
-        std::unique_lock lock(mMutex);
-        for (;;) {
-            mReady.wait(lock, [this] {
-                return (mWritten < mFilled && mPieces[mWritten % mPieces.size()].done) ||
-                       (mEnded && mWritten == mFilled);
-            });
-            if (mWritten == mFilled) return;
-            Piece &piece = mPieces[mWritten % mPieces.size()];
-            lock.unlock();
-            write(piece);
-            lock.lock();
-            ++mWritten;
-            if (mReaderWaiting && (mFilled - mWritten <= mPieces.size() / 2 || mWriteError != 0))
-                mFree.notify_one();
-        }
-    }
-
     // What a piece gave goes out at once, so that a pipe sees its rows promptly.
     void write(const Piece &piece)
     {
         const std::string_view bytes = piece.output.view();
-        if (mWriteError != 0 || bytes.empty()) return;
+        if (mWriteError.load() != 0 || bytes.empty()) return;
         errno = 0;
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-            mWriteError = errno != 0 ? errno : EIO;
+            mWriteError.store(errno != 0 ? errno : EIO);
     }
 
+    static constexpr int SpinRounds = 4000;
+
     int mJobs;
-    std::vector<Piece> mPieces;
+    std::size_t mSlots = 1;
+    std::unique_ptr<Piece[]> mPieces;
     std::vector<RowWriter> mWorkerWriters;
     std::vector<std::thread> mThreads;
     std::size_t mMaxFieldBytes = CsvLimits().maxFieldBytes;
 
-    std::mutex mMutex;
-    std::condition_variable mWork, mReady, mFree;
-    std::size_t mFilled = 0, mWritten = 0;
-    std::deque<Piece *> mQueue; // plain pieces that no worker took yet; their slots wait for them
-    bool mEnded = false;
-    bool mReaderWaiting = false;
+    std::uint64_t mFilled = 0;             // pieces given, as the reading thread counts them
+    std::atomic<std::uint64_t> mGiven = 0; // the same, for the workers
+    std::atomic<std::uint64_t> mTaken = 0; // pieces a worker took
+    std::atomic<std::uint64_t> mWritten = 0;
+    std::atomic<bool> mWriting = false; // a worker writes pieces
+    std::atomic<bool> mReaderWaiting = false;
+    std::atomic<bool> mEnded = false;
+    // What threads wait on (of the size the system waits on directly): pieces given and the end, for
+    // the workers; pieces written, for the reading thread.
+    std::atomic<unsigned> mSignal = 0;
+    std::atomic<unsigned> mFreed = 0;
     std::atomic<int> mWriteError = 0;
     bool mRefused = false;
 };
 
 // About the bytes of rows handed to a worker at once, and read at once.
-constexpr std::size_t PieceBytes = std::size_t(1) << 16;
+// Plain pieces are small, so that the lines of those in flight stay in the processors' caches until
+// they are written (16 KiB of rows give about 256 KiB of lines); the CSV reader's rows go in larger
+// ones, as it reads on this thread alone.
+constexpr std::size_t PieceBytes = std::size_t(16) << 10;
+constexpr std::size_t QuotedPieceBytes = std::size_t(64) << 10;
 constexpr std::size_t ReadBytes = std::size_t(1) << 20;
 // Rows with quotes go back to plain pieces after a run of this many bytes without one.
 constexpr std::size_t PlainRun = std::size_t(4) << 10;
@@ -512,7 +544,7 @@ class BlockPool {
     {
         // Room for the rest of a line or two beyond what the next read needs.
         auto block = std::make_shared<Block>();
-        block->capacity = size + PieceBytes;
+        block->capacity = size + QuotedPieceBytes;
         block->bytes.reset(new char[block->capacity]);
         return block;
     }
@@ -609,8 +641,8 @@ int runCsv(const QString &path, int jobs)
                     const std::size_t lineEnd = rest.find_first_of("\r\n", from);
                     if (lineEnd != std::string_view::npos) feed = lineEnd + 1;
                 }
-                if (feed > PieceBytes) { // rows for one piece at a time
-                    const std::size_t lineEnd = rest.find_first_of("\r\n", PieceBytes);
+                if (feed > QuotedPieceBytes) { // rows for one piece at a time
+                    const std::size_t lineEnd = rest.find_first_of("\r\n", QuotedPieceBytes);
                     if (lineEnd != std::string_view::npos) feed = std::min(feed, lineEnd + 1);
                 }
                 quoted.feed(rest.substr(0, feed));
@@ -630,7 +662,7 @@ int runCsv(const QString &path, int jobs)
                     line = quoted.line();
                     afterCr = quoted.afterCr();
                 }
-                if (feed >= PieceBytes) break; // the piece is full; the next one goes on
+                if (feed >= QuotedPieceBytes) break; // the piece is full; the next one goes on
             }
             runner.give(*piece, here);
         }

@@ -93,6 +93,7 @@ void HoverButton::setFlatFocus(bool on, bool repaint)
 
 void HoverButton::setIcon(const QPixmap &hover, const QPixmap &normal)
 {
+    mHoverIconId = mNormalIconId = 0;
     mHoverIcon = hover;
     mNormalIcon = normal.isNull() ? hover : normal;
     repaint();
@@ -100,7 +101,20 @@ void HoverButton::setIcon(const QPixmap &hover, const QPixmap &normal)
 
 void HoverButton::setIcon(int hoverId, int normalId)
 {
-    setIcon(iconPixmap(hoverId), normalId > 0 ? iconPixmap(normalId) : QPixmap());
+    mHoverIcon = mNormalIcon = QPixmap();
+    mHoverIconId = hoverId;
+    mNormalIconId = normalId;
+    repaint();
+}
+
+void HoverButton::readIcons() const
+{
+    if (mHoverIconId == 0 && mNormalIconId == 0) return;
+    const QPixmap hover = mHoverIconId != 0 ? iconPixmap(mHoverIconId) : QPixmap();
+    const QPixmap normal = mNormalIconId > 0 ? iconPixmap(mNormalIconId) : QPixmap();
+    mHoverIconId = mNormalIconId = 0;
+    mHoverIcon = hover;
+    mNormalIcon = normal.isNull() ? hover : normal;
 }
 
 void HoverButton::setTooltipText(std::string_view text, bool activate)
@@ -164,6 +178,7 @@ void HoverButton::focusOutEvent(QFocusEvent *event)
 
 void HoverButton::paintEvent(QPaintEvent *)
 {
+    readIcons();
     DeviceContext dc(this);
     const QPalette &pal = palette();
     const bool pressed = isDown();

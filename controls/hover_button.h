@@ -44,10 +44,19 @@ class HoverButton : public QPushButton {
     // The icon shown while hovered or pressed, and the one shown otherwise (the same when none).
     // The icon size is the hover icon's.
     void setIcon(const QPixmap &hover, const QPixmap &normal = QPixmap());
-    // The same with the program's icon resources at their natural size; 0 for no normal icon.
+    // The same with the program's icon resources at their natural size; 0 for no normal icon. They
+    // are read when first needed (a button that is never shown never reads them).
     void setIcon(int hoverId, int normalId = 0);
-    QPixmap hoverIcon() const { return mHoverIcon; }
-    QPixmap normalIcon() const { return mNormalIcon; }
+    QPixmap hoverIcon() const
+    {
+        readIcons();
+        return mHoverIcon;
+    }
+    QPixmap normalIcon() const
+    {
+        readIcons();
+        return mNormalIcon;
+    }
     // Windows-1250 text; an inactive tooltip keeps its text but does not show.
     void setTooltipText(std::string_view text, bool activate = true);
     std::string tooltipText() const { return mTooltipText; }
@@ -67,6 +76,7 @@ class HoverButton : public QPushButton {
 
   private:
     void pointerAt(bool inside, bool leftButtonDown);
+    void readIcons() const;
 
     QColor mNormalBackground;
     QColor mNormalText;
@@ -79,8 +89,10 @@ class HoverButton : public QPushButton {
     int mIconPlacement = IconLeft;
     bool mMouseOver = false;
     bool mTransparent = false;
-    QPixmap mHoverIcon;
-    QPixmap mNormalIcon;
+    mutable QPixmap mHoverIcon;
+    mutable QPixmap mNormalIcon;
+    mutable int mHoverIconId = 0; // icon resources still to be read, 0 for none
+    mutable int mNormalIconId = 0;
     std::string mTooltipText;
 };
 

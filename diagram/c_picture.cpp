@@ -11,8 +11,6 @@
 #include <QImageReader>
 #include <QPainter>
 
-#include <new>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,13 +72,9 @@ bool CPicture::loadBuffer(const unsigned char *buffer, std::size_t length)
 {
     release();
     if (!buffer || length == 0) return false;
-    QByteArray bytes;
-    try {
-        bytes = QByteArray(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(length));
-    } catch (const std::bad_alloc &) {
-        showError(MemoryError);
-        return false;
-    }
+    // Read where it lies, without a copy: the decoder is done with it before this returns.
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(buffer), static_cast<qsizetype>(length));
     const QByteArray format = formatOf(bytes);
     if (format.isEmpty()) return false;
     QBuffer device(&bytes);

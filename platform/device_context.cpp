@@ -686,10 +686,15 @@ std::vector<LineRange> layoutLines(const QString &text, const QFontMetrics &fm, 
                     ++pos;
                 const qsizetype wordEnd = pos;
                 if (wordStart == wordEnd) break;
-                if (measure(lineStart, wordEnd) <= width) {
+                // The first word of a line without leading spaces before it stays on that line
+                // whatever its width: no need to measure it.
+                const bool leadingSpaces = spaceStart == lineStart && spaceEnd > spaceStart;
+                if (lineEnd == lineStart && !leadingSpaces) {
+                    lineEnd = wordEnd;
+                } else if (measure(lineStart, wordEnd) <= width) {
                     lineEnd = wordEnd;
                 } else if (lineEnd == lineStart) {
-                    if (spaceStart == lineStart && spaceEnd > spaceStart) {
+                    if (leadingSpaces) {
                         lines.push_back({lineStart, spaceEnd - lineStart});
                         lineStart = wordStart;
                     }
@@ -829,12 +834,11 @@ int DeviceContext::drawText(const QString &text, QRect &rect, unsigned flags)
     int lineY = y;
     for (const LineRange &l : lines) {
         const QString line = shown.text.mid(l.start, l.length);
-        const int w = fm.horizontalAdvance(line);
         int x = rect.left();
-        if (flags & dt::Center)
-            x = rect.left() + (rect.width() - w) / 2;
-        else if (flags & dt::Right)
-            x = rect.left() + rect.width() - w;
+        if (flags & (dt::Center | dt::Right)) {
+            const int w = fm.horizontalAdvance(line); // shaping the line is dear: only when it is used
+            x = (flags & dt::Center) ? rect.left() + (rect.width() - w) / 2 : rect.left() + rect.width() - w;
+        }
         const int underline = shown.underline >= l.start && shown.underline < l.start + l.length
                                   ? int(shown.underline - l.start)
                                   : -1;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -199,6 +200,38 @@ class EtchedGroupBox : public QGroupBox {
     }
 };
 
+// The application's font for as long as an object lives. Some controls lay their text out in the
+// application's font as they are made or given their text, before they take their own (a line edit
+// its empty text; a label that takes the focus its text document). Made while the application's font
+// is the dialog's, they load no font that the dialog does not show: the desktop's font, its fallback
+// list and its engine were a fifth of the font work before the main window's first paint. (Qt then
+// counts the application's font as the program's own: a desktop theme changed while the program
+// runs no longer replaces it.)
+class ApplicationFontWhileMaking {
+  public:
+    explicit ApplicationFontWhileMaking(QFont font) : mSaved(QGuiApplication::font())
+    {
+        // Underlined the other way than the dialog's font: the same font to the text layout (a
+        // line's height and the font engine do not depend on it), but a font of its own to a widget
+        // being made, which starts in the application's font. A widget whose first font equals its
+        // inherited one keeps no record of what it inherited, and later drawing elsewhere (a
+        // picture) would fill that in from the application's font.
+        font.setUnderline(!font.underline());
+        mChanged = font != mSaved;
+        if (mChanged) QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhileMaking()
+    {
+        if (mChanged) QGuiApplication::setFont(mSaved);
+    }
+    ApplicationFontWhileMaking(const ApplicationFontWhileMaking &) = delete;
+    ApplicationFontWhileMaking &operator=(const ApplicationFontWhileMaking &) = delete;
+
+  private:
+    QFont mSaved;
+    bool mChanged = false;
+};
+
 QWidget *makeStandardControl(const ControlTemplate &c, QWidget *parent)
 {
     switch (c.kind) {
@@ -294,13 +327,19 @@ void TemplateDialog::build(const ControlFactories &factories)
     QButtonGroup *radios = nullptr;
     std::vector<QWidget *> groupBoxes;
     for (const ControlTemplate &c : mTemplate.controls) {
-        const auto custom = c.id == NoId ? factories.end() : factories.find(c.id);
-        QWidget *widget = custom != factories.end() && custom->second ? custom->second(c, this) : nullptr;
-        if (!widget)
-            widget = makeStandardControl(c, this);
-        else if (widget->parentWidget() != this)
-            widget->setParent(this);
-        configure(widget, c);
+        QWidget *widget = nullptr;
+        {
+            // A control is a child of the dialog: its font comes from the dialog's whatever the
+            // application's is. Nothing but the control and its children is made meanwhile.
+            const ApplicationFontWhileMaking dialogFont(font());
+            const auto custom = c.id == NoId ? factories.end() : factories.find(c.id);
+            widget = custom != factories.end() && custom->second ? custom->second(c, this) : nullptr;
+            if (!widget)
+                widget = makeStandardControl(c, this);
+            else if (widget->parentWidget() != this)
+                widget->setParent(this);
+            configure(widget, c);
+        }
         // The templates' hidden "Cancel" buttons (Escape's) are read out in the program's language.
         if (c.kind == ControlKind::PushButton && std::string_view(c.text) == "Cancel")
             widget->setAccessibleName(QStringLiteral("Storno"));

@@ -484,6 +484,37 @@ class TestHoverButton : public QObject {
         QVERIFY(b.normalIcon().toImage() == iconPixmap(138).toImage());
     }
 
+    // Icons given as resources are read when first needed, by a paint or by asking: what shows
+    // is still what the last setIcon gave.
+    void lastIconsGivenAreShown()
+    {
+        QPixmap own(5, 7);
+        own.fill(Qt::red);
+        HoverButton b;
+        b.setIcon(143, 142);
+        b.setIcon(own);
+        QVERIFY(b.hoverIcon().toImage() == own.toImage());
+        QVERIFY(b.normalIcon().toImage() == own.toImage());
+        b.setIcon(138);
+        QVERIFY(b.hoverIcon().toImage() == iconPixmap(138).toImage());
+        QVERIFY(b.normalIcon().toImage() == iconPixmap(138).toImage());
+
+        // Painted before anything asks for them: the icon is there, centred.
+        Window w{QString()};
+        QVERIFY(w.ready());
+        HoverButton &shown = *w.button;
+        shown.resize(40, 40);
+        shown.setNormalBackground(QColor(1, 2, 3));
+        shown.setHoverBackground(QColor(1, 2, 3));
+        shown.setIcon(143, 142);
+        const QImage got = w.picture();
+        const QSize icon = iconPixmap(142).size();
+        QVERIFY(!icon.isEmpty());
+        const QRect inked = pixels::boundingBox(got, [](QRgb p) { return p != 0x010203; });
+        QVERIFY(!inked.isEmpty());
+        QVERIFY(QRect(QPoint((40 - icon.width()) / 2, (40 - icon.height()) / 2), icon).contains(inked));
+    }
+
     void tooltip()
     {
         HoverButton b;

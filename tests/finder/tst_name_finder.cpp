@@ -14,6 +14,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <numeric>
+
+#include <unicode/ucol.h>
+#include <unicode/uset.h>
+
 namespace {
 
 using namespace zv;
@@ -539,6 +545,9 @@ class TestNameFinder : public QObject {
             else
                 texts.push_back(randomText(random, 1, i % 100 ? 10 : 30));
         }
+        // Some of the bytes are no letters of names: the list takes ICU's keys, on the threads.
+        QVERIFY(!std::all_of(texts.begin(), texts.end(),
+                             [](const std::string &t) { return czechOrderWithoutIcu(t); }));
         const std::vector<std::size_t> one = czechOrder(texts);
         for (int threads : {2, 5, 15})
             QVERIFY(czechOrder(texts, threads) == one);
@@ -549,6 +558,91 @@ class TestNameFinder : public QObject {
             QVERIFY2(order < 0 || (order == 0 && texts[one[i - 1]] <= texts[one[i]]),
                      qPrintable(a + " / " + b));
         }
+    }
+
+    // A list of the characters of names is sorted by keys made without ICU: in ICU's order all the
+    // same, for every text of one, two or three of them and for long ones.
+    void czechOrderWithoutIcuKeys()
+    {
+        std::string alphabet;
+        for (int byte = 1; byte < 256; ++byte)
+            if (czechOrderWithoutIcu(std::string(1, static_cast<char>(byte))))
+                alphabet += static_cast<char>(byte);
+        for (char c : cp("aábcčdďeéěfghiíjklmnňoópqrřsštťuúůvwxyýzžAÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ"
+                         "äöüłĺľŕőűąęśźżćńçşţăâîôëÄÖÜŁĹĽŔ0123456789 -'.,"))
+            QVERIFY2(alphabet.find(c) != std::string::npos, cp1250::toUtf8(std::string(1, c)).c_str());
+        QVERIFY(czechOrderWithoutIcu(cp("Chrudoš Nováček-Ďurďa")));
+        QVERIFY(!czechOrderWithoutIcu(cp("Paul·la"))); // a contraction of ICU's (l·)
+        QVERIFY(czechOrderWithoutIcu(cp("cH ch CH Ch")));
+
+        std::vector<std::string> texts;
+        for (char a : alphabet) {
+            texts.push_back(std::string(1, a));
+            for (char b : alphabet)
+                texts.push_back(std::string{a, b});
+        }
+        const std::string few = cp("cChHaáÁAzž -\xAD\x01.");
+        for (char a : few)
+            for (char b : few)
+                for (char c : few)
+                    texts.push_back(std::string{a, b, c});
+        QRandomGenerator random(1250);
+        for (int i = 0; i < 20000; ++i) {
+            std::string text;
+            const int length = random.bounded(1, 21);
+            for (int k = 0; k < length; ++k)
+                text += random.bounded(3) ? few[random.bounded(static_cast<int>(few.size()))]
+                                          : alphabet[random.bounded(static_cast<int>(alphabet.size()))];
+            texts.push_back(text);
+        }
+        for (const std::string &text : texts)
+            QVERIFY(czechOrderWithoutIcu(text));
+
+        // ICU's order, text against text, then the bytes, then the places.
+        std::vector<QString> unicode;
+        for (const std::string &text : texts)
+            unicode.push_back(toQString(text));
+        std::vector<std::size_t> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), std::size_t(0));
+        std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+            const int order = czechCompare(unicode[a], unicode[b]);
+            if (order != 0) return order < 0;
+            if (texts[a] != texts[b]) return texts[a] < texts[b];
+            return a < b;
+        });
+        const std::vector<std::size_t> order = czechOrder(texts);
+        QCOMPARE(order.size(), expected.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            QVERIFY2(order[i] == expected[i], qPrintable(unicode[order[i]] + " / " + unicode[expected[i]]));
+    }
+
+    // The keys made without ICU know the characters that ICU's Czech order joins (contractions), among
+    // those of the code page: "ch" in every case, which they join too, and l or L with a middle dot,
+    // which they leave to ICU.
+    void czechContractionsOfTheCodePage()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator *collator = ucol_open("cs_CZ", &status);
+        QVERIFY(U_SUCCESS(status));
+        USet *contractions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(collator, contractions, nullptr, true, &status);
+        QVERIFY(U_SUCCESS(status));
+        QStringList inCodePage;
+        for (int32_t i = 0; i < uset_getItemCount(contractions); ++i) {
+            UChar32 first = 0;
+            UChar32 last = 0;
+            UChar text[64];
+            const int32_t length = uset_getItem(contractions, i, &first, &last, text, 64, &status);
+            if (length <= 0) continue;
+            const std::u16string_view unicode(reinterpret_cast<const char16_t *>(text),
+                                              static_cast<std::size_t>(length));
+            if (cp1250::fromUnicode(unicode).find('?') == std::string::npos)
+                inCodePage << QString::fromUtf16(unicode.data(), static_cast<qsizetype>(unicode.size()));
+        }
+        uset_close(contractions);
+        ucol_close(collator);
+        inCodePage.sort();
+        QCOMPARE(inCodePage, QStringList({"CH", "Ch", "L·", "cH", "ch", "l·"}));
     }
 
     void rowsInCzechOrder()

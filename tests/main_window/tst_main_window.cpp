@@ -110,6 +110,8 @@ class TestMainWindow : public QObject {
     void backgroundModes_data();
     void backgroundModes();
     void gradientRows();
+    void pictureDrawnPartByPart();
+    void firstPaintStartsNoPoolThread();
     void typedPersonInEachBackground_data();
     void typedPersonInEachBackground();
     void maximisedFromSettings();
@@ -857,6 +859,61 @@ void TestMainWindow::gradientRows()
         for (int x : {0, 39})
             QCOMPARE(image.pixel(x, r.row) & 0xffffff, qRgb(0, 0, r.blue) & 0xffffff);
     }
+}
+
+void TestMainWindow::pictureDrawnPartByPart()
+{
+    // The picture drawn a rectangle of a paint's region at a time is the picture drawn whole, there;
+    // what lies outside the region stays as it was.
+    Desktop desktop;
+    Window w;
+    w.create();
+    const CPicture &picture = w.dlg->backgroundPicture();
+    QVERIFY(picture.isLoaded());
+    const QRect client(QPoint(0, 0), picture.size());
+    const QRgb outside = qRgb(255, 0, 0);
+    QImage whole(client.size(), QImage::Format_RGB32);
+    whole.fill(outside);
+    {
+        DeviceContext dc(&whole);
+        CZorvandelDlg::drawBackground(dc, client, Background::Picture, picture);
+    }
+    const QRegion region =
+        QRegion(client) - QRect(100, 50, 200, 30) - QRect(0, 300, 50, 74) - QRect(400, 10, 30, 300);
+    QVERIFY(region.rectCount() > 3);
+    QImage parts(client.size(), QImage::Format_RGB32);
+    parts.fill(outside);
+    {
+        DeviceContext dc(&parts);
+        CZorvandelDlg::drawBackground(dc, client, Background::Picture, picture, region);
+    }
+    int wrong = 0;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x)
+            wrong += parts.pixel(x, y) != (region.contains(QPoint(x, y)) ? whole.pixel(x, y) : outside);
+    QCOMPARE(wrong, 0);
+    QVERIFY(whole.pixel(150, 60) != outside);
+}
+
+void TestMainWindow::firstPaintStartsNoPoolThread()
+{
+    // The first paint copies the background picture itself: Qt's painter, given the whole region
+    // to paint at once, would start threads of the pool ("Thread (pooled)") to copy it.
+    const auto poolThreads = [] {
+        int count = 0;
+        for (const QFileInfo &task :
+             QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(task.filePath() + QStringLiteral("/comm"));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)") ++count;
+        }
+        return count;
+    };
+    QCOMPARE(poolThreads(), 0);
+    Desktop desktop;
+    Window w;
+    w.create();
+    QVERIFY(w.show());
+    QCOMPARE(poolThreads(), 0);
 }
 
 void TestMainWindow::typedPersonInEachBackground_data()

@@ -589,6 +589,63 @@ class TestDialogTemplate : public QObject {
         QVERIFY(box->isChecked());
     }
 
+    // Every control takes the dialog's font as a control made plainly in the finished dialog does,
+    // down to the record of what it inherited (from which a picture drawn in the control's font fills
+    // in the rest), a label that takes the focus lays its text out in it, and the application's font
+    // is what it was before.
+    void controlsTakeTheDialogsFontAsIfMadePlainly()
+    {
+        const QFont application = QGuiApplication::font();
+        const ControlFactories focusLabel{{1019, [](const ControlTemplate &, QWidget *parent) {
+                                               auto *label = new QLabel(parent);
+                                               label->setFocusPolicy(Qt::TabFocus);
+                                               return label;
+                                           }}};
+        DialogTemplate withText = mainWindowTemplate();
+        withText.controls[4].text = "Čas";
+        TemplateDialog main(withText, nullptr, focusLabel);
+        TemplateDialog settings(settingsTemplate());
+        QCOMPARE(QGuiApplication::font(), application);
+        QCOMPARE(QGuiApplication::font().resolveMask(), application.resolveMask());
+        QVERIFY(!QGuiApplication::font().underline());
+
+        int compared = 0;
+        for (TemplateDialog *dialog : {&main, &settings}) {
+            QLineEdit plainEdit(dialog);
+            QLabel plainLabel(dialog);
+            QPushButton plainButton(dialog);
+            QCheckBox plainBox(dialog);
+            QGroupBox plainGroup(dialog);
+            for (QWidget *control : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                QWidget *plain = nullptr;
+                if (qobject_cast<QLineEdit *>(control))
+                    plain = &plainEdit;
+                else if (qobject_cast<QCheckBox *>(control))
+                    plain = &plainBox;
+                else if (qobject_cast<QPushButton *>(control))
+                    plain = &plainButton;
+                else if (qobject_cast<QGroupBox *>(control))
+                    plain = &plainGroup;
+                else if (qobject_cast<QLabel *>(control))
+                    plain = &plainLabel;
+                if (!plain || control == plain) continue;
+                QCOMPARE(control->font(), dialog->font());
+                QCOMPARE(control->font(), plain->font());
+                QCOMPARE(control->font().resolveMask(), plain->font().resolveMask());
+                ++compared;
+            }
+        }
+        QCOMPARE(compared, 6 + 9);
+
+        // The focus label's text goes through a text document: its font is the label's.
+        auto *label = main.control<QLabel>(1019);
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("Čas"));
+        auto *document = label->findChild<QTextDocument *>();
+        QVERIFY(document);
+        QCOMPARE(document->defaultFont(), label->font());
+    }
+
     // An edit's context menu in a dialog, as Qt makes it, is in Czech.
     void editContextMenuInCzech()
     {
