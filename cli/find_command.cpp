@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -241,6 +242,11 @@ int runFind(const QStringList &arguments)
     StdoutBuffer out;
     LineWriter lines(out);
     if (parser.isSet("names")) {
+        // The list's buffers (some megabytes, made and dropped one after the other) come from the heap
+        // rather than from mappings of their own: memory dropped is used again without the system
+        // clearing new pages for it, and nothing is unmapped at the end.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
         const QString path = parser.value("names");
         QByteArray data;
         int error = 0;
@@ -260,16 +266,20 @@ int runFind(const QStringList &arguments)
                              : "má znak mimo kódovou stránku Windows-1250");
             status = ExitRefused;
         }
+        const std::vector<PackedRow> rows = findRows(names, query, availableCores());
         std::string_view previous;
-        bool any = false;
-        for (const PackedRow &row : findRows(names, query, availableCores())) {
-            // A repeated name sorts right after its first line (equal names keep the order of their lines).
-            const std::string_view name = names.name(row.name);
-            if (any && name == previous) continue;
-            previous = name;
-            any = true;
-            lines.write(names.utf8(row.name), 0, 0, NameGender::Unknown, row.match.nameNumber,
-                        row.match.adds);
+        // The rows are in alphabetical order, the names in the file's: each name is fetched from memory
+        // a few rows before it is written, so that the wait for it is not paid row by row.
+        constexpr std::size_t Ahead = 8;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (i + 2 * Ahead < rows.size()) names.prefetchPlace(rows[i + 2 * Ahead].name);
+            if (i + Ahead < rows.size()) names.prefetchUtf8(rows[i + Ahead].name);
+            // A repeated name sorts right after its first line (equal names keep the order of their
+            // lines); equal names have equal UTF-8.
+            const std::string_view utf8 = names.utf8(rows[i].name);
+            if (i > 0 && utf8 == previous) continue;
+            previous = utf8;
+            lines.write(utf8, 0, 0, NameGender::Unknown, rows[i].match.nameNumber, rows[i].match.adds);
         }
     } else {
         const std::vector<NameCandidate> &candidates = calendarCandidates();

@@ -119,7 +119,7 @@ void forEachName(QByteArrayView data, Named named, Refused refused)
     const std::array<unsigned char, 0x800> &twoByte = twoByteTable();
     std::string name;
     std::string shown;
-    char quick[MaxNameLength];
+    char quick[MaxNameLength + 1];
     std::int64_t lineNumber = 0;
     const auto *at = reinterpret_cast<const unsigned char *>(data.data());
     const auto *const end = at + data.size();
@@ -130,35 +130,24 @@ void forEachName(QByteArrayView data, Named named, Refused refused)
         const unsigned char *const first = at;
         // Most lines are read as their end is looked for: a name of at most 20 characters, each of them
         // ASCII or two bytes, in the code page, not one that Qt trims (the no-break space) or that the
-        // field refuses (U+0000). Any other line is read again below, character by character.
+        // field refuses (U+0000). Any other line is read again below, character by character. Which of
+        // the two a character is decides no branch: names mix them at random.
         std::size_t length = 0;
-        bool quickly = true;
-        while (at < end) {
-            const unsigned char b = *at;
-            if (b < 0x80) {
-                if (b == '\n' || b == '\r') break;
-                if (b == 0 || length == sizeof quick) {
-                    quickly = false;
-                    break;
-                }
-                quick[length++] = static_cast<char>(b);
-                ++at;
-            } else if (b >= 0xC2 && b <= 0xDF && end - at >= 2 && (at[1] & 0xC0) == 0x80) {
-                const unsigned char byte =
-                    twoByte[(static_cast<std::size_t>(b & 0x1F) << 6) | (at[1] & 0x3F)];
-                if (byte == 0 || byte == 0xA0 || length == sizeof quick) {
-                    quickly = false;
-                    break;
-                }
-                quick[length++] = static_cast<char>(byte);
-                at += 2;
-            } else {
-                quickly = false;
-                break;
-            }
+        unsigned odd = 0;
+        while (at < end && *at != '\n' && *at != '\r') {
+            const unsigned b = *at;
+            const unsigned next = at + 1 < end ? at[1] : 0;
+            const unsigned pair = static_cast<unsigned>(b - 0xC2u <= 0xDFu - 0xC2u) &
+                                  static_cast<unsigned>((next & 0xC0u) == 0x80u);
+            const unsigned mapped = twoByte[((b & 0x1Fu) << 6) | (next & 0x3Fu)];
+            const unsigned byte = pair ? mapped : b;
+            odd |= static_cast<unsigned>(b >= 0x80u) & ~pair;
+            odd |= static_cast<unsigned>(byte == 0) | static_cast<unsigned>(byte == 0xA0u);
+            quick[std::min<std::size_t>(length, MaxNameLength)] = static_cast<char>(byte);
+            ++length;
+            at += 1 + pair;
         }
-        while (at < end && *at != '\n' && *at != '\r')
-            ++at;
+        const bool quickly = !odd && length <= static_cast<std::size_t>(MaxNameLength);
         const unsigned char *last = at;
         if (at < end) {
             if (*at == '\r' && at + 1 < end && at[1] == '\n') ++at;

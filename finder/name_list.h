@@ -50,6 +50,11 @@ class PackedNameList {
         return std::string_view(mUtf8).substr(from, mEnds[i].utf8 - from);
     }
 
+    // Asks the processor for where the i-th name lies, and (once that is at hand) for its UTF-8, ahead
+    // of a use of it.
+    void prefetchPlace(std::size_t i) const { __builtin_prefetch(&mEnds[i ? i - 1 : 0]); }
+    void prefetchUtf8(std::size_t i) const { __builtin_prefetch(mUtf8.data() + (i ? mEnds[i - 1].utf8 : 0)); }
+
     std::vector<RefusedName> refused;
 
   private:

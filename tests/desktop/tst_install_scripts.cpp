@@ -24,6 +24,8 @@ class TestInstallScripts : public QObject {
         for (const QString &key : extra.keys())
             environment.insert(key, extra.value(key));
         p.setProcessEnvironment(environment);
+        // What the scripts say (such as what an uninstallation kept) is in the test's output.
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(qEnvironmentVariable("ZV_SOURCE_DIR") + "/scripts/" + name, arguments);
         if (!p.waitForFinished(120000)) return -1;
         if (out) *out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
