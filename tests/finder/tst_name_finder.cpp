@@ -561,7 +561,8 @@ class TestNameFinder : public QObject {
     }
 
     // A list of the characters of names is sorted by keys made without ICU: in ICU's order all the
-    // same, for every text of one, two or three of them and for long ones.
+    // same, for every text of one, two or three of them and for long ones, and among texts whose keys
+    // ICU makes.
     void czechOrderWithoutIcuKeys()
     {
         std::string alphabet;
