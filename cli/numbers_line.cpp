@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <stdexcept>
 
 namespace zv::cli {
 namespace {
@@ -72,10 +73,14 @@ struct NumbersLineWriter::Tables {
     std::array<std::array<short, MaxTotal + 1>, MaxTotal + 1> mAngles{};   // [total][count]
 
     // For the quick lines: each number with the comma after it, and the planet with the line's end.
-    std::array<Piece, MaxTotal + 1> mCountsWithComma{};                             // [count]
+    std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mCountPairs{};        // "a,b," [a][b]
     std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mAnglesWithComma{};   // [total][count]
     std::array<std::array<Piece, MaxTotal + 1>, MaxTotal + 1> mPercentsWithComma{}; // [total][count]
-    std::array<std::string, 10> mPlanetEnds;                                        // [name number]
+    struct PlanetEnd {
+        char bytes[32];
+        unsigned char size;
+    };
+    std::array<PlanetEnd, 10> mPlanetEnds{}; // [name number]
 };
 
 const NumbersLineWriter::Tables &NumbersLineWriter::tables()
@@ -124,11 +129,18 @@ NumbersLineWriter::Tables::Tables()
                      "\"" + percent + "\",");
         }
     }
-    for (int count = 0; count <= MaxTotal; ++count)
-        setPiece(mCountsWithComma[static_cast<std::size_t>(count)], std::to_string(count) + ",");
-    for (int n = 0; n <= 9; ++n)
-        mPlanetEnds[static_cast<std::size_t>(n)] =
-            ",\"planet\":\"" + mPlanets[static_cast<std::size_t>(n)] + "\"}\n";
+    for (int a = 0; a <= MaxTotal; ++a)
+        for (int b = 0; b <= MaxTotal; ++b)
+            setPiece(mCountPairs[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)],
+                     std::to_string(a) + "," + std::to_string(b) + ",");
+    for (int n = 0; n <= 9; ++n) {
+        const std::string end = ",\"planet\":\"" + mPlanets[static_cast<std::size_t>(n)] + "\"}\n";
+        PlanetEnd &piece = mPlanetEnds[static_cast<std::size_t>(n)];
+        if (end.size() > sizeof piece.bytes)
+            throw std::logic_error("a planet's name is longer than its room");
+        std::memcpy(piece.bytes, end.data(), end.size());
+        piece.size = static_cast<unsigned char>(end.size());
+    }
 }
 
 char *NumbersLineWriter::writeText(char *out, std::string_view text) const
@@ -461,8 +473,22 @@ char *datePart(char *out, std::string_view text)
         *out++ = 'X';
         return out;
     }
-    for (std::size_t i = 0; i < text.size(); ++i)
-        out[i] = text[i];
+    const char *from = text.data();
+    switch (text.size()) {
+    case 1:
+        *out = *from;
+        break;
+    case 2:
+        std::memcpy(out, from, 2);
+        break;
+    case 3:
+        std::memcpy(out, from, 2);
+        out[2] = from[2];
+        break;
+    default:
+        std::memcpy(out, from, 4);
+        break;
+    }
     return out + text.size();
 }
 
@@ -524,8 +550,9 @@ char *NumbersLineWriter::writeLine(char *out, const NameCache::Entry *const (&na
     const std::uint64_t counts = names[0]->letterCounts + names[1]->letterCounts + names[2]->letterCounts + 2;
     const auto count = [counts](std::size_t v) { return static_cast<std::size_t>(counts >> (6 * v) & 63); };
     const int total = names[0]->letters + names[1]->letters + names[2]->letters;
-    for (std::size_t v = 0; v < 10; ++v) {
-        const Piece &piece = mTables->mCountsWithComma[count(v)];
+    const Tables &tables = *mTables; // once: the compiler cannot tell that no byte written changes it
+    for (std::size_t v = 0; v < 10; v += 2) {
+        const Piece &piece = tables.mCountPairs[count(v)][count(v + 1)];
         std::memcpy(out, piece.bytes, sizeof piece.bytes);
         out += piece.size;
     }
@@ -535,8 +562,8 @@ char *NumbersLineWriter::writeLine(char *out, const NameCache::Entry *const (&na
     if (total == 0) {
         out = literal(out, ",\"pieAngles\":null,\"relativeFrequencies\":null");
     } else {
-        const auto &angles = mTables->mAnglesWithComma[static_cast<std::size_t>(total)];
-        const auto &percents = mTables->mPercentsWithComma[static_cast<std::size_t>(total)];
+        const auto &angles = tables.mAnglesWithComma[static_cast<std::size_t>(total)];
+        const auto &percents = tables.mPercentsWithComma[static_cast<std::size_t>(total)];
         out = literal(out, ",\"pieAngles\":[");
         for (std::size_t v = 1; v < 10; ++v) {
             const Piece &piece = angles[count(v)];
@@ -553,10 +580,10 @@ char *NumbersLineWriter::writeLine(char *out, const NameCache::Entry *const (&na
         out[-1] = ']';
     }
     // The planet of the name number; "chyba" while there is none ("X" reads as 0).
-    const std::string &end =
-        mTables->mPlanetEnds[n.nameNumber == 'X' ? 0 : static_cast<std::size_t>(n.nameNumber - '0')];
-    std::memcpy(out, end.data(), end.size());
-    return out + end.size();
+    const auto &end =
+        tables.mPlanetEnds[n.nameNumber == 'X' ? 0 : static_cast<std::size_t>(n.nameNumber - '0')];
+    std::memcpy(out, end.bytes, sizeof end.bytes);
+    return out + end.size;
 }
 
 bool NumbersLineWriter::writeQuickly(OutputBytes &out, const PersonTexts &f)
@@ -571,10 +598,9 @@ bool NumbersLineWriter::writeQuickly(OutputBytes &out, const PersonTexts &f)
                        : mNames.find(utf8[i], {i > 0 ? names[0] : nullptr, i > 1 ? names[1] : nullptr});
         if (!names[i]) return false;
     }
-    if (checkDateFields(f.day, f.month, f.year)) return false;
     const auto sum = [](const NameCache::Entry *name) { return NameSum{name->size > 0, name->sum}; };
-    const PersonNumbers numbers =
-        personNumbers(sum(names[0]), sum(names[1]), sum(names[2]), f.day, f.month, f.year);
+    PersonNumbers numbers = personNumbers(sum(names[0]), sum(names[1]), sum(names[2]), {}, {}, {});
+    if (typeDateFields(f.day, f.month, f.year, numbers)) return false;
     out.commit(writeLine(out.room(QuickRoom), names, f, numbers));
     return true;
 }

@@ -31,6 +31,16 @@ void applyDay(PersonRecord &r, FieldUpdate &update)
 
 } // namespace
 
+std::optional<TypingRefusal> detail::typeDateFieldsInFull(std::string_view day, std::string_view month,
+                                                          std::string_view year, PersonNumbers &numbers)
+{
+    if (auto refusal = checkDateFields(day, month, year)) return refusal;
+    const PersonNumbers dates = personNumbers({}, {}, {}, day, month, year);
+    numbers.psycheNumber = dates.psycheNumber;
+    numbers.destinyNumber = dates.destinyNumber;
+    return std::nullopt;
+}
+
 TypedName typeName(std::string_view utf8, NameField field, std::string &text)
 {
     TypedName name;

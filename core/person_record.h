@@ -167,6 +167,40 @@ inline PersonNumbers personNumbers(NameSum first, NameSum middle, NameSum surnam
     return numbers;
 }
 
+namespace detail {
+// typeDateFields through checkDateFields and personNumbers themselves.
+std::optional<TypingRefusal> typeDateFieldsInFull(std::string_view day, std::string_view month,
+                                                  std::string_view year, PersonNumbers &numbers);
+} // namespace detail
+
+// checkDateFields, and on success the psyche and destiny numbers as personNumbers gives them, in one
+// pass over the digits for what a batch meets row after row: texts of digits within the edits'
+// lengths, whose values are read at once (textToInt of such a text is its value, and of the three
+// joined the value of the digits in turn). Any other texts go through the functions themselves.
+inline std::optional<TypingRefusal> typeDateFields(std::string_view day, std::string_view month,
+                                                   std::string_view year, PersonNumbers &numbers)
+{
+    constexpr int Scale[] = {1, 10, 100, 1000, 10000};
+    const auto digitsOf = [](std::string_view text, std::size_t most, int &value) {
+        if (text.size() > most) return false;
+        bool digits = true;
+        for (char c : text) {
+            digits = digits && c >= '0' && c <= '9';
+            value = value * 10 + (c - '0');
+        }
+        return digits;
+    };
+    int d = 0, m = 0, y = 0;
+    if (!digitsOf(day, MaxDayLength, d) || !digitsOf(month, MaxMonthLength, m) ||
+        !digitsOf(year, MaxYearLength, y) || d > MaxDay || m > MaxMonth)
+        return detail::typeDateFieldsInFull(day, month, year, numbers);
+    if (!day.empty()) numbers.psycheNumber = static_cast<char>('0' + psycheNumber(d));
+    const int joined = (d * Scale[month.size()] + m) * Scale[year.size()] + y;
+    const int destiny = reduceNumber(joined);
+    numbers.destinyNumber = destiny != 0 ? static_cast<char>('0' + destiny) : 'X';
+    return std::nullopt;
+}
+
 // What typing the fields that hold text into a fresh record one after the other gives (the names
 // first, then day, month and year), computed at once for a batch from the same rules: fills person and
 // returns nothing, or returns the first refusal. A person given back again is overwritten in place,

@@ -9,8 +9,7 @@ namespace zv {
 // number but 0 itself.
 inline int reduceNumber(int n)
 {
-    long long v = n;
-    if (v < 0) v = -v;
+    const unsigned v = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n); // INT_MIN too
     return v == 0 ? 0 : static_cast<int>(1 + (v - 1) % 9);
 }
 int nameSum(std::string_view name); // sum of letterValue over the bytes

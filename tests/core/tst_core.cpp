@@ -64,6 +64,45 @@ class TestCore : public QObject {
         QCOMPARE(person.namesExact, (std::array<bool, 3>{true, false, true}));
     }
 
+    // Typing the dates at once, as the batch does, gives what checking them and their numbers one
+    // by one give: for every combination of ordinary, edge and faulty texts.
+    void typingDatesAtOnce()
+    {
+        const char *const texts[] = {"",   "0",  "00", "05", "5",   "9",    "10",   "12",   "13",
+                                     "19", "29", "31", "32", "99",  "1970", "0000", "999",  "1",
+                                     "5a", " 5", "+5", "-1", "123", "x",    "9999", "2026", "00000"};
+        int accepted = 0;
+        for (const char *day : texts)
+            for (const char *month : texts)
+                for (const char *year : texts) {
+                    const QByteArray who = QByteArray(day) + "|" + month + "|" + year;
+                    PersonNumbers atOnce;
+                    const auto refusal = typeDateFields(day, month, year, atOnce);
+                    const auto expected = checkDateFields(day, month, year);
+                    QVERIFY2(refusal.has_value() == expected.has_value(), who.constData());
+                    if (refusal) {
+                        QVERIFY2(refusal->message == expected->message &&
+                                     refusal->dateField == expected->dateField &&
+                                     refusal->dateProblem == expected->dateProblem,
+                                 who.constData());
+                        continue;
+                    }
+                    ++accepted;
+                    const PersonNumbers oneByOne = personNumbers({}, {}, {}, day, month, year);
+                    QVERIFY2(atOnce.psycheNumber == oneByOne.psycheNumber, who.constData());
+                    QVERIFY2(atOnce.destinyNumber == oneByOne.destinyNumber, who.constData());
+                }
+        QVERIFY(accepted > 1000);
+        // Worked by hand: 5.12.1970 is 5121970, 25, then 7; 00.00.0000 is 0, shown "X".
+        PersonNumbers numbers;
+        QVERIFY(!typeDateFields("5", "12", "1970", numbers));
+        QCOMPARE(numbers.psycheNumber, '5');
+        QCOMPARE(numbers.destinyNumber, '7');
+        QVERIFY(!typeDateFields("00", "00", "0000", numbers));
+        QCOMPARE(numbers.psycheNumber, '0');
+        QCOMPARE(numbers.destinyNumber, 'X');
+    }
+
     void typingAtOnceRefuses()
     {
         TypedPerson person;
