@@ -11,6 +11,9 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +43,68 @@ QByteArray formatOf(const QByteArray &bytes)
     return {};
 }
 
+// What reading a 256-colour Windows bitmap (the main window's background) straight into the form
+// the picture is kept in came to.
+enum class Bmp256 { Read, OtherKind, TooLarge };
+
+// A 256-colour bitmap, uncompressed, read a few rows at a time straight into 32-bit pixels: without
+// the whole file in memory, Qt's 8-bit picture and its conversion, three buffers of its size fewer
+// before the main window's first paint. The pixels are Qt's decoder's, converted as loadBuffer
+// converts them. Any other file, and one of this kind that is shorter than its header says, is left
+// to Qt's decoder (OtherKind), which then says what it is.
+Bmp256 read256ColourBmp(QFile &file, QImage &out)
+{
+    unsigned char header[54];
+    if (file.read(reinterpret_cast<char *>(header), sizeof header) != qint64(sizeof header))
+        return Bmp256::OtherKind;
+    const auto u16 = [&](int at) { return quint32(header[at]) | quint32(header[at + 1]) << 8; };
+    const auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+    const quint32 pixelsAt = u32(10);
+    const qint64 width = qint32(u32(18));
+    const qint64 signedHeight = qint32(u32(22));
+    const quint32 colours = u32(46);
+    if (header[0] != 'B' || header[1] != 'M' || u32(14) != 40 || u16(26) != 1 || u16(28) != 8 ||
+        u32(30) != 0 || (colours != 0 && colours != 256) || pixelsAt < 54 + 256 * 4)
+        return Bmp256::OtherKind;
+    const qint64 height = signedHeight < 0 ? -signedHeight : signedHeight;
+    if (width <= 0 || height == 0 || width > 16384 || height > 16384) return Bmp256::OtherKind;
+    // As loadBuffer: a picture beyond the decoder's memory limit is a memory shortage.
+    const qint64 limitBytes = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (limitBytes > 0 && width * height * 4 > limitBytes) return Bmp256::TooLarge;
+    const qint64 stride = (width + 3) & ~qint64(3);
+    if (file.size() < qint64(pixelsAt) + stride * height) return Bmp256::OtherKind;
+
+    unsigned char palette[256 * 4];
+    if (file.read(reinterpret_cast<char *>(palette), sizeof palette) != qint64(sizeof palette))
+        return Bmp256::OtherKind;
+    QRgb table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb(palette[4 * i + 2], palette[4 * i + 1], palette[4 * i]);
+
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull() || !file.seek(pixelsAt)) return Bmp256::OtherKind;
+    constexpr qint64 ChunkBytes = 32 * 1024;
+    const qint64 rowsPerChunk = std::max<qint64>(1, ChunkBytes / stride);
+    std::vector<unsigned char> chunk(std::size_t(rowsPerChunk * stride));
+    for (qint64 row = 0; row < height;) {
+        const qint64 rows = std::min(rowsPerChunk, height - row);
+        if (file.read(reinterpret_cast<char *>(chunk.data()), rows * stride) != rows * stride)
+            return Bmp256::OtherKind;
+        for (qint64 r = 0; r < rows; ++r, ++row) {
+            // Rows run from the bottom up unless the height is negative.
+            const int line = int(signedHeight < 0 ? row : height - 1 - row);
+            auto *to = reinterpret_cast<QRgb *>(image.scanLine(line));
+            const unsigned char *from = chunk.data() + r * stride;
+            for (qint64 x = 0; x < width; ++x)
+                to[x] = table[from[x]];
+        }
+    }
+    image.setDotsPerMeterX(qint32(u32(38)));
+    image.setDotsPerMeterY(qint32(u32(42)));
+    out = std::move(image);
+    return Bmp256::Read;
+}
+
 } // namespace
 
 bool CPicture::loadFile(std::string_view fileName)
@@ -60,6 +125,18 @@ bool CPicture::loadPath(const QString &path)
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
+    }
+    QImage bmp;
+    switch (read256ColourBmp(file, bmp)) {
+    case Bmp256::Read:
+        mImage = std::move(bmp);
+        return true;
+    case Bmp256::TooLarge:
+        showError(MemoryError);
+        return false;
+    case Bmp256::OtherKind:
+        if (!file.seek(0)) return false;
+        break;
     }
     const QByteArray bytes = file.read(file.size());
     if (bytes.isEmpty()) return false;

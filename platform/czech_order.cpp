@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -37,53 +38,60 @@ const UCollator *collator()
     return czech;
 }
 
+// Left unset when made (store sets every field), so that a long list's keys are not cleared first on
+// one thread and then written on several.
 struct Key {
-    std::uint64_t prefix = 0; // the first eight bytes of the sort key, most significant first
+    std::uint64_t prefix; // the first eight bytes of the sort key, most significant first
     // The rest of the key: while the keys are made its offset in their arena, then its address.
-    std::uintptr_t rest = 0;
-    std::uint32_t length = 0;
-    std::uint32_t index = 0;
+    std::uintptr_t rest;
+    std::uint32_t length;
+    std::uint32_t index;
 };
 
 } // namespace
 
-// Keys made without ICU for texts of the letters of names. ICU's key of a text at secondary strength
-// holds the primary weights of its characters one after the other (each character's are the bytes
-// before the level separator 01 of its own key), then, after 01, their secondary weights (compressed:
-// a run of common weights 05 is one byte), then 00. The letters of Czech names each have one primary
-// weight and the common secondary weight, an accented letter one more secondary weight of its accent
-// ("á" is 2A 01 45 88 00: "a", the separator, one common weight, the acute accent). Their weights are
-// read from ICU's keys of each character once, and a text of such characters gets the key of its
-// primary weights, 01, its secondary weights uncompressed, 00: not ICU's bytes, but keys that sort
-// the texts as ICU's would. "ch", the contraction of Czech, weighs as one letter. A text with any
-// other character (or a list with any such text) takes ICU's keys. (The test of this order checks that
-// these are the only joined characters of the code page that ICU knows.)
+// ICU's key of a text at secondary strength, made here without ICU for a text of the letters of names.
+// The key holds the primary weights of the characters one after the other (each character's are the
+// bytes before the level separator 01 of its own key), 01, their secondary weights, and 00. The
+// letters of Czech names each have one primary weight and the common secondary weight, an accented
+// letter one more secondary weight for its accent ("á" is 2A 01 45 88 00: "a", the separator, the
+// accent after one common weight). ICU writes a run of common secondary weights as one byte, counted
+// down from 45 before a higher weight and up from 05 at the end ("Novák" is ... 01 42 88 05 00), and so
+// does this. The letters' weights are read from ICU's keys of each of them once; a letter whose key
+// of two of it is not the two keys joined (a lead byte that ICU compresses) is left to ICU, and so is
+// any character whose key reads otherwise. "ch", the contraction of Czech, weighs as one letter; the
+// other contraction among the code page's characters (l with a middle dot) is left to ICU: the test
+// of this order checks that ICU knows no others. The keys of a few texts are compared with ICU's
+// own when the weights are read: if one differs, every key comes from ICU.
 class LetterKeys {
   public:
     // The most bytes a key of a text of n characters takes.
-    static constexpr std::size_t keySize(std::size_t n) { return 2 * Weights::Most * n + 2; }
+    static constexpr std::size_t keySize(std::size_t n) { return 3 * Weights::Most * n + 4; }
 
     LetterKeys()
     {
         for (int byte = 1; byte < 256; ++byte)
             mLetters[static_cast<std::size_t>(byte)] = weigh(std::string(1, static_cast<char>(byte)));
-        // ICU's order also joins l and L with a middle dot that follows them (as Catalan writes "l·l"):
-        // a text with the dot takes ICU's keys.
+        // ICU's order joins l and L with a middle dot that follows them (as Catalan writes "l·l").
         mLetters[0xB7] = {};
         for (int c = 0; c < 2; ++c)
             for (int h = 0; h < 2; ++h) {
                 const std::string pair = {"cC"[c], "hH"[h]};
-                Weights &weights = mCh[static_cast<std::size_t>(2 * c + h)];
-                weights = weigh(pair);
-                mContraction = mContraction || !(weights == join(pair));
+                mCh[static_cast<std::size_t>(2 * c + h)] = weigh(pair);
             }
+        mContraction = true;
+        for (int byte = 1; byte < 256; ++byte) {
+            const std::string twice(2, static_cast<char>(byte));
+            if (mLetters[static_cast<std::size_t>(byte)].known && !sameAsIcu(twice))
+                mLetters[static_cast<std::size_t>(byte)] = {};
+        }
         mUsable = agreesWithIcu();
     }
 
     bool usable() const { return mUsable; }
 
-    // The key of text into key (at least keySize(text.size()) bytes, as is secondary, the room for
-    // its second part): its size, or 0 when a character of text has no weights known here.
+    // ICU's key of text into key (at least keySize(text.size()) bytes, as is secondary, the room for
+    // its secondary weights): its size, or 0 when a character of text has no weights known here.
     std::size_t make(std::string_view text, std::uint8_t *key, std::uint8_t *secondary) const
     {
         std::uint8_t *at = key;
@@ -102,9 +110,18 @@ class LetterKeys {
             second += weights->secondaryLength;
         }
         *at++ = 1;
-        const auto secondaries = static_cast<std::size_t>(second - secondary);
-        std::memcpy(at, secondary, secondaries);
-        at += secondaries;
+        // The secondary weights, a run of common ones written as one byte.
+        std::size_t common = 0;
+        for (const std::uint8_t *weight = secondary; weight != second; ++weight) {
+            if (*weight == Common) {
+                ++common;
+                continue;
+            }
+            if (common) at = writeCommon(at, common - 1, *weight < Common ? CommonLow : 0);
+            common = 0;
+            *at++ = *weight;
+        }
+        if (common) at = writeCommon(at, common - 1, CommonLow);
         *at++ = 0;
         return static_cast<std::size_t>(at - key);
     }
@@ -116,140 +133,136 @@ class LetterKeys {
         std::uint8_t primaryLength = 0;
         std::uint8_t secondaryLength = 0;
         std::array<std::uint8_t, Most> primary{};
-        std::array<std::uint8_t, Most> secondary{}; // uncompressed
-
-        bool operator==(const Weights &) const = default;
+        std::array<std::uint8_t, Most> secondary{}; // each weight one byte, the common ones too
     };
 
+    // How ICU writes runs of common secondary weights.
+    static constexpr std::uint8_t Common = 0x05;
+    static constexpr std::uint8_t CommonLow = 0x05;
+    static constexpr std::uint8_t CommonMiddle = 0x25;
+    static constexpr std::uint8_t CommonHigh = 0x45;
+    static constexpr std::size_t CommonMostInOneByte = 0x21;
+
+    // A run of more common weights than count, before a lower weight or the end (from low) or before
+    // a higher one (low 0: down from CommonHigh).
+    static std::uint8_t *writeCommon(std::uint8_t *at, std::size_t count, std::uint8_t low)
+    {
+        for (; count >= CommonMostInOneByte; count -= CommonMostInOneByte)
+            *at++ = CommonMiddle;
+        *at++ = low ? static_cast<std::uint8_t>(low + count) : static_cast<std::uint8_t>(CommonHigh - count);
+        return at;
+    }
+
+    static std::string icuKey(const std::string &text)
+    {
+        const std::u16string chars = cp1250::toUnicode(text);
+        std::uint8_t key[256];
+        const int32_t size = ucol_getSortKey(collator(), reinterpret_cast<const UChar *>(chars.data()),
+                                             static_cast<int32_t>(chars.size()), key, sizeof key);
+        if (size <= 0 || size > static_cast<int32_t>(sizeof key)) return {};
+        return std::string(key, key + size);
+    }
+
+    bool sameAsIcu(const std::string &text) const
+    {
+        std::uint8_t key[keySize(16)];
+        std::uint8_t secondary[keySize(16)];
+        const std::size_t size = make(text, key, secondary);
+        return size != 0 && std::string(key, key + size) == icuKey(text);
+    }
+
+    // The weights of a character (or of "ch") as ICU's key of it alone shows them.
     static Weights weigh(const std::string &text)
     {
         Weights weights;
-        const std::u16string chars = cp1250::toUnicode(text);
-        std::uint8_t key[64];
-        const int32_t size = ucol_getSortKey(collator(), reinterpret_cast<const UChar *>(chars.data()),
-                                             static_cast<int32_t>(chars.size()), key, sizeof key);
-        if (size < 2 || size > static_cast<int32_t>(sizeof key) || key[size - 1] != 0) return weights;
-        const std::uint8_t *const begin = key;
-        const std::uint8_t *const end = key + size - 1;
-        const std::uint8_t *const separator = std::find(begin, end, std::uint8_t(1));
-        if (separator == end || separator - key > static_cast<std::ptrdiff_t>(Weights::Most)) return weights;
-        weights.primaryLength = static_cast<std::uint8_t>(separator - key);
-        std::copy(begin, separator, weights.primary.begin());
-        const std::uint8_t *const secondary = separator + 1;
-        const std::ptrdiff_t secondaries = end - secondary;
-        if (secondaries == 0) {
+        const std::string key = icuKey(text);
+        if (key.size() < 2 || key.back() != 0) return weights;
+        const std::size_t separator = key.find('\x01');
+        if (separator == std::string::npos || separator > Weights::Most) return weights;
+        weights.primaryLength = static_cast<std::uint8_t>(separator);
+        std::copy_n(key.begin(), separator, weights.primary.begin());
+        const std::string_view secondary =
+            std::string_view(key).substr(separator + 1, key.size() - separator - 2);
+        const unsigned first = secondary.empty() ? 0u : static_cast<unsigned char>(secondary[0]);
+        if (secondary.empty()) {
             weights.known = weights.primaryLength == 0; // a character the order passes over
-        } else if (secondaries == 1 && secondary[0] >= 0x05 && secondary[0] <= 0x0C) {
-            // a run of common weights at the end
-            weights.secondaryLength = static_cast<std::uint8_t>(secondary[0] - 0x04);
-            std::fill_n(weights.secondary.begin(), weights.secondaryLength, std::uint8_t(0x05));
+        } else if (secondary.size() == 1 && first >= CommonLow &&
+                   first < CommonLow + static_cast<unsigned>(Weights::Most)) {
+            // common weights only
+            weights.secondaryLength = static_cast<std::uint8_t>(first - CommonLow + 1);
+            std::fill_n(weights.secondary.begin(), weights.secondaryLength, Common);
             weights.known = weights.primaryLength > 0;
-        } else if (secondaries == 2 && secondary[0] == 0x45 && secondary[1] > 0x45) {
+        } else if (secondary.size() == 2 && first == CommonHigh &&
+                   static_cast<unsigned char>(secondary[1]) > CommonHigh) {
             // one common weight before a higher one
             weights.secondaryLength = 2;
-            weights.secondary[0] = 0x05;
-            weights.secondary[1] = secondary[1];
+            weights.secondary[0] = Common;
+            weights.secondary[1] = static_cast<std::uint8_t>(secondary[1]);
             weights.known = weights.primaryLength > 0;
         }
         return weights;
     }
 
-    // The weights of two characters one after the other, as if they were one.
-    Weights join(const std::string &pair) const
-    {
-        const Weights &a = mLetters[static_cast<unsigned char>(pair[0])];
-        const Weights &b = mLetters[static_cast<unsigned char>(pair[1])];
-        Weights joined;
-        if (!a.known || !b.known || a.primaryLength + b.primaryLength > Weights::Most ||
-            a.secondaryLength + b.secondaryLength > Weights::Most)
-            return joined;
-        joined.known = true;
-        joined.primaryLength = static_cast<std::uint8_t>(a.primaryLength + b.primaryLength);
-        joined.secondaryLength = static_cast<std::uint8_t>(a.secondaryLength + b.secondaryLength);
-        std::copy_n(a.primary.begin(), a.primaryLength, joined.primary.begin());
-        std::copy_n(b.primary.begin(), b.primaryLength, joined.primary.begin() + a.primaryLength);
-        std::copy_n(a.secondary.begin(), a.secondaryLength, joined.secondary.begin());
-        std::copy_n(b.secondary.begin(), b.secondaryLength, joined.secondary.begin() + a.secondaryLength);
-        return joined;
-    }
-
-    // Texts whose order shows whether the weights were read as this ICU writes its keys: the keys
-    // made here must sort them as ICU's own keys do, or ICU's keys are used throughout.
+    // Texts whose keys are made here as ICU makes them, or ICU's keys are used throughout.
     bool agreesWithIcu() const
     {
-        const char *probes[] = {"a",
-                                "\xE1",
-                                "aa",
-                                "a\xE1",
-                                "\xE1"
-                                "a",
-                                "A",
-                                "\xC1",
-                                "ab",
-                                "a b",
-                                "a-b",
-                                "c",
-                                "\xE8",
-                                "ch",
-                                "Ch",
-                                "CH",
-                                "cH",
-                                "cch",
-                                "chh",
-                                "h",
-                                "i",
-                                "hz",
-                                "\xE8\xE8",
-                                "n",
-                                "\xF2",
-                                "u",
-                                "\xFA",
-                                "\xF9",
-                                "e",
-                                "\xEC",
-                                "\xE9",
-                                "ee",
-                                "e\xEC",
-                                "\xEC"
-                                "e",
-                                "Nov\xE1k",
-                                "Nov\xE1kov\xE1",
-                                "r",
-                                "\xF8",
-                                "s",
-                                "\x9A",
-                                "z",
-                                "\x9E",
-                                "\xAD"
-                                "a",
-                                "a\x01"
-                                "b",
-                                "y",
-                                "\xFD",
-                                "\xFDy",
-                                "yy",
-                                "d",
-                                "\xEF",
-                                "t",
-                                "\x9D"};
-        std::vector<std::pair<std::string, std::string>> keys; // ours, ICU's
-        std::uint8_t ours[keySize(16)];
-        std::uint8_t secondary[keySize(16)];
+        const char *probes[] = {
+            "a",
+            "\xE1",
+            "aa",
+            "a\xE1",
+            "\xE1"
+            "a",
+            "A",
+            "\xC1",
+            "ab",
+            "a b",
+            "a-b",
+            "c",
+            "\xE8",
+            "ch",
+            "Ch",
+            "CH",
+            "cH",
+            "cch",
+            "chh",
+            "h",
+            "hz",
+            "\xE8\xE8",
+            "\xF2",
+            "\xFA",
+            "\xF9",
+            "\xEC",
+            "\xE9",
+            "e\xEC",
+            "\xEC"
+            "e",
+            "Nov\xE1k",
+            "Nov\xE1kov\xE1",
+            "\xF8",
+            "\x9A",
+            "\x9E",
+            "\xAD"
+            "a",
+            "a\x01"
+            "b",
+            "\xFDy",
+            "\xEF",
+            "\x9D",
+            "Chrudo\x9A",
+            "Abcdefghijklmnopqrst",
+            "\xC1\xC9\xCD\xD3\xDA\xDD\xC8\xCF\xCC\xD2\xD8\x8A\x8D\xD9\x8E",
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xE1",
+            "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
         for (const char *probe : probes) {
-            const std::size_t size = make(probe, ours, secondary);
-            if (size == 0) return false;
-            const std::u16string chars = cp1250::toUnicode(probe);
-            std::uint8_t icu[128];
-            const int32_t icuSize = ucol_getSortKey(collator(), reinterpret_cast<const UChar *>(chars.data()),
-                                                    static_cast<int32_t>(chars.size()), icu, sizeof icu);
-            if (icuSize <= 0 || icuSize > static_cast<int32_t>(sizeof icu)) return false;
-            keys.emplace_back(std::string(ours, ours + size), std::string(icu, icu + icuSize));
+            const std::string text = probe;
+            std::vector<std::uint8_t> key(keySize(text.size()));
+            std::vector<std::uint8_t> secondary(key.size());
+            const std::size_t size = make(text, key.data(), secondary.data());
+            if (size == 0 ||
+                std::string(key.begin(), key.begin() + static_cast<std::ptrdiff_t>(size)) != icuKey(text))
+                return false;
         }
-        for (const auto &a : keys)
-            for (const auto &b : keys)
-                if ((a.first < b.first) != (a.second < b.second) ||
-                    (a.first == b.first) != (a.second == b.second))
-                    return false;
         return true;
     }
 
@@ -297,22 +310,35 @@ void store(Key &key, std::size_t i, const std::uint8_t *bytes, std::size_t n, st
 }
 
 // The arena grows no more: the offsets of keys[from, to) become addresses.
-void settle(std::vector<Key> &keys, std::size_t from, std::size_t to, const std::string &arena)
+void settle(Key *keys, std::size_t from, std::size_t to, const std::string &arena)
 {
     const auto base = reinterpret_cast<std::uintptr_t>(arena.data());
     for (std::size_t i = from; i < to; ++i)
         keys[i].rest += base;
 }
 
-// The keys of texts[from, to) into keys[from, to): each key's first eight bytes in place, the rest in
-// the arena.
+// The keys of texts[from, to) into keys[from, to), the rest of them in arena: each made here
+// (LetterKeys) where it can be, by ICU (through collator) where not.
 void makeKeys(const UCollator *collator, const std::vector<std::string_view> &texts, std::size_t from,
-              std::size_t to, std::vector<Key> &keys, std::string &arena)
+              std::size_t to, Key *keys, std::string &arena)
 {
+    const LetterKeys &letters = letterKeys();
+    const bool quick = letters.usable();
     arena.reserve((to - from) * 16);
-    std::vector<std::uint8_t> buffer(256);
+    std::vector<std::uint8_t> buffer(LetterKeys::keySize(32));
+    std::vector<std::uint8_t> secondary(buffer.size());
     std::u16string text;
     for (std::size_t i = from; i < to; ++i) {
+        if (quick) {
+            if (LetterKeys::keySize(texts[i].size()) > buffer.size()) {
+                buffer.resize(LetterKeys::keySize(texts[i].size()));
+                secondary.resize(buffer.size());
+            }
+            if (const std::size_t size = letters.make(texts[i], buffer.data(), secondary.data())) {
+                store(keys[i], i, buffer.data(), size, arena);
+                continue;
+            }
+        }
         // Every Windows-1250 character is one UTF-16 unit.
         text.clear();
         for (char c : texts[i])
@@ -323,6 +349,7 @@ void makeKeys(const UCollator *collator, const std::vector<std::string_view> &te
             ucol_getSortKey(collator, chars, length, buffer.data(), static_cast<int32_t>(buffer.size()));
         if (size > static_cast<int32_t>(buffer.size())) {
             buffer.resize(static_cast<std::size_t>(size));
+            secondary.resize(buffer.size());
             size = ucol_getSortKey(collator, chars, length, buffer.data(), size);
         }
         store(keys[i], i, buffer.data(), static_cast<std::size_t>(std::max(size, 0)), arena);
@@ -330,32 +357,9 @@ void makeKeys(const UCollator *collator, const std::vector<std::string_view> &te
     settle(keys, from, to, arena);
 }
 
-// The keys of all texts made without ICU (LetterKeys), or false when a text has a character they do
-// not know.
-bool makeLetterKeys(const std::vector<std::string_view> &texts, std::vector<Key> &keys, std::string &arena)
-{
-    const LetterKeys &letters = letterKeys();
-    if (!letters.usable()) return false;
-    arena.reserve(texts.size() * 8);
-    std::vector<std::uint8_t> key(LetterKeys::keySize(32));
-    std::vector<std::uint8_t> secondary(key.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (LetterKeys::keySize(texts[i].size()) > key.size()) {
-            key.resize(LetterKeys::keySize(texts[i].size()));
-            secondary.resize(key.size());
-        }
-        const std::size_t size = letters.make(texts[i], key.data(), secondary.data());
-        if (size == 0) return false;
-        store(keys[i], i, key.data(), size, arena);
-    }
-    settle(keys, 0, texts.size(), arena);
-    return true;
-}
-
 // The keys in the order of the texts: by key, then (texts the order holds equal) by their bytes, then
 // by their places.
-void sortKeys(const std::vector<std::string_view> &texts, std::vector<Key>::iterator first,
-              std::vector<Key>::iterator last)
+void sortKeys(const std::vector<std::string_view> &texts, Key *first, Key *last)
 {
     // Most comparisons are decided by the first bytes at hand; those that read the rest read it in one
     // place.
@@ -382,15 +386,15 @@ void sortKeys(const std::vector<std::string_view> &texts, std::vector<Key>::iter
         ++ends[(key->prefix >> 48) + 1];
     for (std::size_t b = 1; b <= Buckets; ++b)
         ends[b] += ends[b - 1];
-    std::vector<Key> bucketed(n);
+    const std::unique_ptr<Key[]> bucketed = std::make_unique_for_overwrite<Key[]>(n);
     for (auto key = first; key != last; ++key)
         bucketed[ends[key->prefix >> 48]++] = *key;
     std::size_t from = 0;
     for (std::size_t b = 0; b < Buckets; ++b) {
-        if (ends[b] - from > 1) std::sort(bucketed.begin() + from, bucketed.begin() + ends[b], less);
+        if (ends[b] - from > 1) std::sort(bucketed.get() + from, bucketed.get() + ends[b], less);
         from = ends[b];
     }
-    std::copy(bucketed.begin(), bucketed.end(), first);
+    std::copy(bucketed.get(), bucketed.get() + n, first);
 }
 
 // Fewer texts than this for each thread are sorted on fewer threads: a thread's start would cost more
@@ -400,7 +404,7 @@ constexpr std::size_t TextsPerThread = 4096;
 std::vector<std::size_t> orderOnThreads(const std::vector<std::string_view> &texts, std::size_t wanted)
 {
     const std::size_t n = texts.size();
-    std::vector<Key> keys(n);
+    const std::unique_ptr<Key[]> keys = std::make_unique_for_overwrite<Key[]>(n);
     // The threads wait until it is known how many of them started (count).
     std::latch go(1);
     std::size_t count = wanted;
@@ -427,10 +431,10 @@ std::vector<std::size_t> orderOnThreads(const std::vector<std::string_view> &tex
         UErrorCode status = U_ZERO_ERROR;
         UCollator *own = ucol_clone(collator(), &status);
         if (own && U_SUCCESS(status)) {
-            makeKeys(own, texts, t * n / count, (t + 1) * n / count, keys, arenas[t]);
+            makeKeys(own, texts, t * n / count, (t + 1) * n / count, keys.get(), arenas[t]);
         } else {
             const std::lock_guard lock(sharedCollator);
-            makeKeys(collator(), texts, t * n / count, (t + 1) * n / count, keys, arenas[t]);
+            makeKeys(collator(), texts, t * n / count, (t + 1) * n / count, keys.get(), arenas[t]);
         }
         ucol_close(own);
         keysMade->arrive_and_wait();
@@ -438,9 +442,9 @@ std::vector<std::size_t> orderOnThreads(const std::vector<std::string_view> &tex
         const bool last = t + 1 == count;
         std::vector<Key> &bucket = buckets[t];
         bucket.reserve(2 * n / count);
-        for (const Key &key : keys)
-            if (key.prefix >= low && (last || key.prefix < splitters[t])) bucket.push_back(key);
-        sortKeys(texts, bucket.begin(), bucket.end());
+        for (const Key *key = keys.get(); key != keys.get() + n; ++key)
+            if (key->prefix >= low && (last || key->prefix < splitters[t])) bucket.push_back(*key);
+        sortKeys(texts, bucket.data(), bucket.data() + bucket.size());
     };
     std::vector<std::thread> helpers;
     helpers.reserve(wanted - 1);
@@ -477,18 +481,16 @@ bool czechOrderWithoutIcu(std::string_view text)
 
 std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts, int threads)
 {
-    std::vector<Key> keys(texts.size());
+    const std::size_t wanted =
+        std::min(static_cast<std::size_t>(std::max(threads, 1)), texts.size() / TextsPerThread);
+    if (wanted > 1) return orderOnThreads(texts, wanted);
+    const std::size_t n = texts.size();
+    const std::unique_ptr<Key[]> keys = std::make_unique_for_overwrite<Key[]>(n);
     std::string arena;
-    if (!makeLetterKeys(texts, keys, arena)) {
-        const std::size_t wanted =
-            std::min(static_cast<std::size_t>(std::max(threads, 1)), texts.size() / TextsPerThread);
-        if (wanted > 1) return orderOnThreads(texts, wanted);
-        arena.clear();
-        makeKeys(collator(), texts, 0, texts.size(), keys, arena);
-    }
-    sortKeys(texts, keys.begin(), keys.end());
-    std::vector<std::size_t> order(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
+    makeKeys(collator(), texts, 0, n, keys.get(), arena);
+    sortKeys(texts, keys.get(), keys.get() + n);
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
         order[i] = keys[i].index;
     return order;
 }

@@ -20,8 +20,8 @@ int czechCompare(const QString &a, const QString &b);
 std::vector<std::size_t> czechOrder(const std::vector<std::string> &texts, int threads = 1);
 std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts, int threads = 1);
 
-// Whether a list of texts such as text is sorted without ICU's sort keys, by keys made of the letters'
-// weights (a text of the letters, digits and marks of names); a list with any other text takes ICU's.
+// Whether text's sort key is made without asking ICU for it (a text of the letters, digits and marks of
+// names): from its letters' weights, the same bytes as ICU's.
 bool czechOrderWithoutIcu(std::string_view text);
 
 } // namespace zv

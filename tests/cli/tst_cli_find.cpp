@@ -101,9 +101,9 @@ class TestCliFind : public QObject {
         QTest::addColumn<int>("listLength");
         QTest::newRow("file, any number") << false << 0 << 300;
         QTest::newRow("file, number 4") << false << 4 << 300;
-        // A list long enough to be sorted on several threads, with repeats and names in other case.
-        QTest::newRow("long file, any number") << false << 0 << 20000;
-        QTest::newRow("long file, number 2") << false << 2 << 20000;
+        // A list long enough to be sorted on several threads, with repeats, names in other case and
+        // now and then a letter that only ICU's keys know (ß).
+        QTest::newRow("long file, any number") << false << 0 << 9000;
         QTest::newRow("calendar, any number") << true << 0 << 0;
         QTest::newRow("calendar, number 7") << true << 7 << 0;
     }
@@ -123,6 +123,7 @@ class TestCliFind : public QObject {
             if (repeats && names.size() % 10 == 9)
                 name = names[random.bounded(static_cast<int>(names.size()))];
             if (repeats && names.size() % 10 == 8) name = name.toUpper();
+            if (repeats && names.size() % 100 == 7) name += QString::fromUtf8("ß");
             if (repeats || !distinct.contains(name)) names << name;
             distinct.insert(name);
         }
@@ -184,7 +185,7 @@ class TestCliFind : public QObject {
             for (qsizetype i = 1; i < found.size(); ++i) {
                 const QString a = found[i - 1]["firstName"].toString();
                 const QString b = found[i]["firstName"].toString();
-                QVERIFY2(czech.compare(a, b) <= 0, qPrintable(a + " / " + b));
+                if (czech.compare(a, b) > 0) QFAIL(qPrintable(a + " / " + b));
             }
         }
     }

@@ -555,13 +555,14 @@ class TestNameFinder : public QObject {
             const QString a = toQString(texts[one[i - 1]]);
             const QString b = toQString(texts[one[i]]);
             const int order = czechCompare(a, b);
-            QVERIFY2(order < 0 || (order == 0 && texts[one[i - 1]] <= texts[one[i]]),
-                     qPrintable(a + " / " + b));
+            if (order > 0 || (order == 0 && texts[one[i - 1]] > texts[one[i]]))
+                QFAIL(qPrintable(a + " / " + b));
         }
     }
 
     // A list of the characters of names is sorted by keys made without ICU: in ICU's order all the
-    // same, for every text of one, two or three of them and for long ones.
+    // same, for every text of one, two or three of them and for long ones, and among texts whose keys
+    // ICU makes.
     void czechOrderWithoutIcuKeys()
     {
         std::string alphabet;
@@ -595,25 +596,37 @@ class TestNameFinder : public QObject {
                                           : alphabet[random.bounded(static_cast<int>(alphabet.size()))];
             texts.push_back(text);
         }
-        for (const std::string &text : texts)
-            QVERIFY(czechOrderWithoutIcu(text));
+        QVERIFY(std::all_of(texts.begin(), texts.end(),
+                            [](const std::string &t) { return czechOrderWithoutIcu(t); }));
 
-        // ICU's order, text against text, then the bytes, then the places.
+        // ICU's order (by its own keys, which sort as it compares), then the bytes, then the places.
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator *collator = ucol_open("cs_CZ", &status);
+        ucol_setAttribute(collator, UCOL_STRENGTH, UCOL_SECONDARY, &status);
+        QVERIFY(U_SUCCESS(status));
+        std::vector<std::string> icuKeys;
         std::vector<QString> unicode;
-        for (const std::string &text : texts)
+        for (const std::string &text : texts) {
             unicode.push_back(toQString(text));
+            std::uint8_t key[256];
+            const int32_t size =
+                ucol_getSortKey(collator, reinterpret_cast<const UChar *>(unicode.back().utf16()),
+                                static_cast<int32_t>(unicode.back().size()), key, sizeof key);
+            QVERIFY(size > 0 && size <= static_cast<int32_t>(sizeof key));
+            icuKeys.emplace_back(key, key + size);
+        }
+        ucol_close(collator);
         std::vector<std::size_t> expected(texts.size());
         std::iota(expected.begin(), expected.end(), std::size_t(0));
         std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
-            const int order = czechCompare(unicode[a], unicode[b]);
-            if (order != 0) return order < 0;
+            if (icuKeys[a] != icuKeys[b]) return icuKeys[a] < icuKeys[b];
             if (texts[a] != texts[b]) return texts[a] < texts[b];
             return a < b;
         });
         const std::vector<std::size_t> order = czechOrder(texts);
         QCOMPARE(order.size(), expected.size());
         for (std::size_t i = 0; i < order.size(); ++i)
-            QVERIFY2(order[i] == expected[i], qPrintable(unicode[order[i]] + " / " + unicode[expected[i]]));
+            if (order[i] != expected[i]) QFAIL(qPrintable(unicode[order[i]] + " / " + unicode[expected[i]]));
     }
 
     // The keys made without ICU know the characters that ICU's Czech order joins (contractions), among

@@ -74,6 +74,49 @@ QByteArray hugeBmp()
     return bytes;
 }
 
+// A 256-colour bitmap written out by hand: width x height pixels of index (x * 7 + y * 13) % 256,
+// the palette's entry i the colour (i, 255 - i, i * 3 % 256); rows top-down when topDown (a negative
+// height), each padded to four bytes with padding.
+QByteArray bitmapOf256Colours(int width, int height, bool topDown, char padding = '\0')
+{
+    const int stride = (width + 3) / 4 * 4;
+    QByteArray bytes("BM");
+    auto le32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bytes.append(char((v >> (8 * i)) & 0xFF));
+    };
+    auto le16 = [&](quint16 v) {
+        bytes.append(char(v & 0xFF));
+        bytes.append(char(v >> 8));
+    };
+    le32(quint32(54 + 1024 + stride * height));
+    le32(0);
+    le32(54 + 1024);
+    le32(40);
+    le32(quint32(width));
+    le32(quint32(topDown ? -height : height));
+    le16(1);
+    le16(8);
+    le32(0);
+    le32(quint32(stride * height));
+    le32(3780);
+    le32(2835);
+    le32(256);
+    le32(0);
+    for (int i = 0; i < 256; ++i) {
+        bytes.append(char(i * 3 % 256)); // blue, green, red, reserved
+        bytes.append(char(255 - i));
+        bytes.append(char(i));
+        bytes.append(char(0x55));
+    }
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        for (int x = 0; x < stride; ++x)
+            bytes.append(x < width ? char((x * 7 + y * 13) % 256) : padding);
+    }
+    return bytes;
+}
+
 std::string cp1250Path(const QString &path)
 {
     return zv::fromQString(path);
@@ -103,6 +146,9 @@ class TestCPicture : public QObject {
     void renderStretchesOverTheArea();
     void renderWithoutContextOrPicture();
     void tooLargeForMemory();
+    void bitmapsOf256ColoursAsQtReadsThem_data();
+    void bitmapsOf256ColoursAsQtReadsThem();
+    void bitmapOf256ColoursTooLargeForMemory();
     void failedDrawing();
 
   private:
@@ -404,6 +450,85 @@ void TestCPicture::tooLargeForMemory()
     QVERIFY(!picture.isLoaded());
     QCOMPARE(mErrors, QStringList{QStringLiteral("CPicture Error|Can not allocate enough memory\t")});
     QCOMPARE(mTypes, QList<unsigned>{zv::mb::Ok | zv::mb::IconError});
+}
+
+void TestCPicture::bitmapsOf256ColoursAsQtReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete"); // a short file's missing rows are whatever Qt's memory held
+    QFile background(qEnvironmentVariable("ZV_SOURCE_DIR") +
+                     QStringLiteral("/res/data/zorvandel plocha.bmp"));
+    QVERIFY(background.open(QIODevice::ReadOnly));
+    QTest::newRow("the main window's background") << background.readAll() << true;
+    QTest::newRow("1 x 1") << bitmapOf256Colours(1, 1, false) << true;
+    QTest::newRow("3 x 5, rows padded with ones") << bitmapOf256Colours(3, 5, false, '\x01') << true;
+    QTest::newRow("5 x 2 top-down") << bitmapOf256Colours(5, 2, true) << true;
+    QTest::newRow("633 x 374 top-down") << bitmapOf256Colours(633, 374, true) << true;
+    QImage noise(37, 11, QImage::Format_Indexed8);
+    noise.setColorCount(256);
+    for (int i = 0; i < 256; ++i)
+        noise.setColor(i, qRgb(i, i * 5 % 256, 255 - i));
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, uint((x * x + y * 31) % 256));
+    QByteArray written;
+    QBuffer device(&written);
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(QImageWriter(&device, "bmp").write(noise));
+    QTest::newRow("written by Qt") << written << true;
+    const QByteArray whole = bitmapOf256Colours(9, 4, false);
+    QTest::newRow("a row short") << whole.left(whole.size() - 12) << false;
+    QTest::newRow("without its palette") << whole.left(54) << true;
+    QByteArray colours16 = whole;
+    colours16[46] = 16; // 16 colours: not this kind, Qt's decoder reads it
+    QTest::newRow("16 colours in the header") << colours16 << true;
+}
+
+void TestCPicture::bitmapsOf256ColoursAsQtReadsThem()
+{
+    // The same picture, pixel for pixel, as Qt's decoder converted to 32 bits gives, or nothing where
+    // Qt's decoder reads nothing.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+    const QString path = write(QStringLiteral("picture.bmp"), bytes);
+    QVERIFY(!path.isEmpty());
+    QImageReader reader(path, "bmp");
+    const QImage qt = reader.read().convertToFormat(QImage::Format_RGB32);
+    CPicture picture;
+    QCOMPARE(picture.loadFile(cp1250Path(path)), !qt.isNull());
+    QCOMPARE(picture.isLoaded(), !qt.isNull());
+    QVERIFY(mErrors.isEmpty());
+    if (qt.isNull()) return;
+    const QImage &own = picture.image();
+    QCOMPARE(own.format(), QImage::Format_RGB32);
+    QCOMPARE(own.size(), qt.size());
+    QCOMPARE(own.dotsPerMeterX(), qt.dotsPerMeterX());
+    QCOMPARE(own.dotsPerMeterY(), qt.dotsPerMeterY());
+    if (!complete) return;
+    int wrong = 0;
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x)
+            wrong += own.pixel(x, y) != qt.pixel(x, y);
+    QCOMPARE(wrong, 0);
+}
+
+void TestCPicture::bitmapOf256ColoursTooLargeForMemory()
+{
+    // A 256-colour header promising 16000 x 16000 pixels is a memory shortage too.
+    QByteArray bytes = bitmapOf256Colours(2, 2, false);
+    for (int at : {18, 22}) {
+        bytes[at] = char(16000 & 0xFF);
+        bytes[at + 1] = char(16000 >> 8);
+    }
+    const int previous = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(128);
+    const QString path = write(QStringLiteral("huge256.bmp"), bytes);
+    CPicture picture;
+    const bool loaded = picture.loadFile(cp1250Path(path));
+    QImageReader::setAllocationLimit(previous);
+    QVERIFY(!loaded);
+    QVERIFY(!picture.isLoaded());
+    QCOMPARE(mErrors, QStringList{QStringLiteral("CPicture Error|Can not allocate enough memory\t")});
 }
 
 void TestCPicture::failedDrawing()
