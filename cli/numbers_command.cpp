@@ -194,6 +194,16 @@ class alignas(128) RowWriter {
     // ends a field, and each field is a view of the bytes. They give what the CSV reader gives.
     void plainRows(OutputBytes &out, std::string_view data, std::int64_t line, std::size_t maxFieldBytes)
     {
+        // No field of a piece shorter than the limit is cut: the usual piece needs no look at it.
+        if (data.size() <= maxFieldBytes)
+            plainRowsCut<false>(out, data, line, maxFieldBytes);
+        else
+            plainRowsCut<true>(out, data, line, maxFieldBytes);
+    }
+
+    template <bool MayCut>
+    void plainRowsCut(OutputBytes &out, std::string_view data, std::int64_t line, std::size_t maxFieldBytes)
+    {
         const char *at = data.data();
         const char *const end = at + data.size();
         NotPlainBytes special(at, end);
@@ -225,9 +235,11 @@ class alignas(128) RowWriter {
                     next = special.next();
                     continue;
                 }
-                if (count < Columns)
-                    fields[count] = std::string_view(
-                        fieldStart, std::min(static_cast<std::size_t>(next - fieldStart), maxFieldBytes));
+                if (count < Columns) {
+                    const auto size = static_cast<std::size_t>(next - fieldStart);
+                    fields[count] =
+                        std::string_view(fieldStart, MayCut ? std::min(size, maxFieldBytes) : size);
+                }
                 ++count;
                 if (kind == RowEnd) break;
                 fieldStart = next + 1;
