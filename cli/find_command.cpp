@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -103,7 +104,15 @@ bool needsEscape(std::string_view utf8)
 // at once.
 class LineWriter {
   public:
-    explicit LineWriter(StdoutBuffer &out) : mOut(out) {}
+    explicit LineWriter(StdoutBuffer &out) : mOut(out)
+    {
+        // The list of added numbers for each set of them, written once.
+        for (std::size_t bits = 0; bits < mAdds.size(); ++bits) {
+            char *at = mAdds[bits].text.data();
+            appendAdds(at, static_cast<std::uint16_t>(bits << 1));
+            mAdds[bits].length = static_cast<std::uint8_t>(at - mAdds[bits].text.data());
+        }
+    }
 
     void write(std::string_view utf8, int day, int month, NameGender gender, char nameNumber,
                std::uint16_t adds)
@@ -136,7 +145,9 @@ class LineWriter {
         appendText(at, R"(,"nameNumber":")");
         *at++ = nameNumber;
         appendText(at, R"(","adds":[)");
-        appendAdds(at, adds);
+        const AddsText &list = mAdds[(adds >> 1) & 0x1FF];
+        std::memcpy(at, list.text.data(), list.text.size());
+        at += list.length;
         appendText(at, "]}\n");
         mOut.commit(at);
     }
@@ -171,8 +182,14 @@ class LineWriter {
         mOut.append(mJson.buffer());
     }
 
+    struct AddsText {
+        std::array<char, 17> text{}; // "1,2,3,4,5,6,7,8,9" at the most
+        std::uint8_t length = 0;
+    };
+
     StdoutBuffer &mOut;
     JsonLineWriter mJson;
+    std::array<AddsText, 512> mAdds; // by the bits of the numbers 1..9
 };
 
 // The processors this process may run on.

@@ -479,14 +479,21 @@ class PieceRunner {
             rows.row(piece.output, piece.rows[i]);
     }
 
-    // What a piece gave goes out at once, so that a pipe sees its rows promptly.
+    // What a piece gave goes out at once, so that a pipe sees its rows promptly: in one write of the
+    // system where it can (standard output's buffer would cut it into several), after anything
+    // already buffered there.
     void write(const Piece &piece)
     {
-        const std::string_view bytes = piece.output.view();
+        std::string_view bytes = piece.output.view();
         if (mWriteError.load() != 0 || bytes.empty()) return;
         errno = 0;
-        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-            mWriteError.store(errno != 0 ? errno : EIO);
+        if (std::fflush(stdout) != 0) return mWriteError.store(errno != 0 ? errno : EIO);
+        while (!bytes.empty()) {
+            const ssize_t wrote = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) return mWriteError.store(wrote < 0 && errno != 0 ? errno : EIO);
+            bytes.remove_prefix(static_cast<std::size_t>(wrote));
+        }
     }
 
     static constexpr int SpinRounds = 4000;

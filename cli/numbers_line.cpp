@@ -360,53 +360,6 @@ void NumbersLineWriter::writeError(OutputBytes &out, std::int64_t line, std::str
 
 namespace {
 
-// A hash of a short text from its first and last eight bytes (or fewer) and its size.
-std::uint64_t nameHash(std::string_view text)
-{
-    const char *p = text.data();
-    const std::size_t n = text.size();
-    std::uint64_t a = 0, b = 0;
-    if (n >= 8) {
-        std::memcpy(&a, p, 8);
-        std::memcpy(&b, p + n - 8, 8);
-    } else if (n >= 4) {
-        std::uint32_t a4 = 0, b4 = 0;
-        std::memcpy(&a4, p, 4);
-        std::memcpy(&b4, p + n - 4, 4);
-        a = a4;
-        b = b4;
-    } else if (n > 0) {
-        a = static_cast<unsigned char>(p[0]) |
-            static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
-            static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
-    }
-    const std::uint64_t h = (a * 0x9E3779B97F4A7C15ull ^ b) * 0xC2B2AE3D27D4EB4Full;
-    return h ^ (h >> 29) ^ n;
-}
-
-// Whether a and b hold the same n bytes (at most 48), compared eight (or four) at a time without
-// reading past either.
-bool sameBytes(const char *a, const char *b, std::size_t n)
-{
-    const auto word = [](const char *p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        return w;
-    };
-    const auto half = [](const char *p) {
-        std::uint32_t w;
-        std::memcpy(&w, p, 4);
-        return w;
-    };
-    if (n >= 8) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (word(a + i) != word(b + i)) return false;
-        return word(a + n - 8) == word(b + n - 8);
-    }
-    if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
-    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
-}
-
 // The UTF-8 bytes that JSON takes as they are and that no name of a row may hold.
 bool keepsAsItIs(std::string_view utf8)
 {
@@ -417,12 +370,17 @@ bool keepsAsItIs(std::string_view utf8)
 
 } // namespace
 
-const NameCache::Entry *NameCache::find(std::string_view utf8, const std::array<const Entry *, 2> &keep)
+const NameCache::Entry *NameCache::findFurther(std::string_view utf8, const Entry *keep0, const Entry *keep1)
 {
     if (utf8.size() > MaxSize || utf8.empty()) return nullptr;
-    if (!mEntries) mEntries.reset(new Entry[Places]);
+    if (!mEntries) {
+        // Zero-filled at once: pages a worker's threads first touched one by one, here and there, took
+        // longer (page faults of many threads wait for each other).
+        mRoom.reset(new Entry[Places]());
+        mEntries = mRoom.get();
+    }
     const std::uint64_t hash = nameHash(utf8);
-    const std::size_t home = static_cast<std::size_t>(hash) & (Places - 1);
+    const std::size_t home = firstPlace(hash);
     Entry *free = nullptr;
     for (std::size_t i = 0; i < Probes; ++i) {
         Entry &entry = mEntries[(home + i) & (Places - 1)];
@@ -435,9 +393,9 @@ const NameCache::Entry *NameCache::find(std::string_view utf8, const std::array<
     const TypedName name = typeName(utf8, NameField::First, mScratch);
     if (!name.exact || name.refusal || !keepsAsItIs(utf8)) return nullptr;
     // All places taken: one of them goes, but not one that the caller still holds.
-    for (std::size_t i = static_cast<std::size_t>(hash >> 40); !free; ++i) {
+    for (std::size_t i = static_cast<std::size_t>(hash >> 20); !free; ++i) {
         Entry *const victim = &mEntries[(home + i % Probes) & (Places - 1)];
-        if (victim != keep[0] && victim != keep[1]) free = victim;
+        if (victim != keep0 && victim != keep1) free = victim;
     }
     static_assert(MaxNameLength * 9 <= 255 && 3 * MaxNameLength + 2 < 64);
     free->letterCounts = 0;
@@ -588,14 +546,14 @@ char *NumbersLineWriter::writeLine(char *out, const NameCache::Entry *const (&na
 
 bool NumbersLineWriter::writeQuickly(OutputBytes &out, const PersonTexts &f)
 {
-    static const NameCache::Entry NoName{};
+    static const NameCache::Entry NoName{}; // zero: no text, no letters
     const std::string_view utf8[3] = {f.first, f.middle, f.surname};
     const NameCache::Entry *names[3];
     for (std::size_t i = 0; i < 3; ++i) {
         // The entries found for the names before this one stay where they are.
         names[i] = utf8[i].empty()
                        ? &NoName
-                       : mNames.find(utf8[i], {i > 0 ? names[0] : nullptr, i > 1 ? names[1] : nullptr});
+                       : mNames.find(utf8[i], i > 0 ? names[0] : nullptr, i > 1 ? names[1] : nullptr);
         if (!names[i]) return false;
     }
     const auto sum = [](const NameCache::Entry *name) { return NameSum{name->size > 0, name->sum}; };

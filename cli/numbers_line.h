@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,23 +50,90 @@ class NameCache {
     struct alignas(64) Entry {
         // TypedName's letter counts, six bits each (value v at bit 6 v): the three names of a line
         // add up at once, and no count of a line's letters reaches 64.
-        std::uint64_t letterCounts = 0;
-        unsigned char sum = 0;     // at most 9 for each of 20 characters
-        unsigned char letters = 0; // characters of a value 1..9
-        unsigned char size = 0;    // bytes of UTF-8; 0 for a free place
-        char text[53];             // the UTF-8, and room to copy it in steps of 16
+        // All zero is a free place.
+        std::uint64_t letterCounts;
+        unsigned char sum;     // at most 9 for each of 20 characters
+        unsigned char letters; // characters of a value 1..9
+        unsigned char size;    // bytes of UTF-8; 0 for a free place
+        char text[53];         // the UTF-8, and room to copy it in steps of 16
     };
     static constexpr std::size_t MaxSize = 48; // longer names are not kept
-
-    // The entry of a name that holds text, made at the first meeting; null for a name not kept. A new
-    // entry takes the place of neither of the entries in keep.
-    const Entry *find(std::string_view utf8, const std::array<const Entry *, 2> &keep = {});
-
-  private:
-    static constexpr std::size_t Places = 4096;
+    // Where a name is looked for first (firstPlace), and the places after it.
+    static constexpr int PlaceBits = 13;
+    static constexpr std::size_t Places = std::size_t(1)
+                                          << PlaceBits; // a few thousand names fill it a little
     static constexpr std::size_t Probes = 4;
 
-    std::unique_ptr<Entry[]> mEntries; // made at the first look-up
+    // The entry of a name that holds text, made at the first meeting; null for a name not kept. A new
+    // entry takes the place of neither keep0 nor keep1.
+    const Entry *find(std::string_view utf8, const Entry *keep0 = nullptr, const Entry *keep1 = nullptr)
+    {
+        // Inline, the usual case: a name kept in its first place.
+        if (mEntries && utf8.size() <= MaxSize) {
+            const Entry &home = mEntries[firstPlace(nameHash(utf8))];
+            if (home.size == utf8.size() && !utf8.empty() && sameBytes(home.text, utf8.data(), utf8.size()))
+                return &home;
+        }
+        return findFurther(utf8, keep0, keep1);
+    }
+
+    // A hash of a short text from its first and last eight bytes (or fewer) and its size.
+    static std::uint64_t nameHash(std::string_view text)
+    {
+        const char *p = text.data();
+        const std::size_t n = text.size();
+        std::uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+        } else if (n >= 4) {
+            std::uint32_t a4 = 0, b4 = 0;
+            std::memcpy(&a4, p, 4);
+            std::memcpy(&b4, p + n - 4, 4);
+            a = a4;
+            b = b4;
+        } else if (n > 0) {
+            a = static_cast<unsigned char>(p[0]) |
+                static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+                static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
+        }
+        // A product's high bits depend on every bit of what was multiplied: firstPlace takes those.
+        return ((a * 0x9E3779B97F4A7C15ull) ^ (b + n)) * 0xC2B2AE3D27D4EB4Full;
+    }
+    static std::size_t firstPlace(std::uint64_t hash)
+    {
+        return static_cast<std::size_t>(hash >> (64 - PlaceBits));
+    }
+
+    // Whether a and b hold the same n bytes (at most 48), compared eight (or four) at a time without
+    // reading past either.
+    static bool sameBytes(const char *a, const char *b, std::size_t n)
+    {
+        const auto word = [](const char *p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            return w;
+        };
+        const auto half = [](const char *p) {
+            std::uint32_t w;
+            std::memcpy(&w, p, 4);
+            return w;
+        };
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8)
+                if (word(a + i) != word(b + i)) return false;
+            return word(a + n - 8) == word(b + n - 8);
+        }
+        if (n >= 4) return half(a) == half(b) && half(a + n - 4) == half(b + n - 4);
+        return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+    }
+
+  private:
+    // The other places, and a name met for the first time.
+    const Entry *findFurther(std::string_view utf8, const Entry *keep0, const Entry *keep1);
+
+    std::unique_ptr<Entry[]> mRoom; // made at the first look-up
+    Entry *mEntries = nullptr;      // mRoom's entries
     std::string mScratch;
 };
 

@@ -76,15 +76,19 @@ bool NameFinder::evaluate(std::string_view firstName, NameGender gender, FinderM
     } else {
         // A name the field takes as it stands changes the label only through the sum of its letters:
         // the record types one name of each sum, and the label stays for every other name of it.
-        char &label = mLabelBySum[static_cast<std::size_t>(nameSum(firstName))];
+        // The whole name's counts are those of the middle name and surname and those of the first
+        // name: it adds the numbers of its letters that the others miss. (The sum is nameSum's.)
+        int sum = 0;
+        unsigned present = 0;
+        for (char c : firstName) {
+            const int value = letterValue(c);
+            sum += value;
+            present |= 1u << value;
+        }
+        char &label = mLabelBySum[static_cast<std::size_t>(sum)];
         if (!label) label = nameChanged(mRecord, NameField::First, firstName)[Label::NameNumber]->front();
         match.nameNumber = label;
         if (mWanted && match.nameNumber != mWanted) return false;
-        // The whole name's counts are those of the middle name and surname and those of the first
-        // name: it adds the numbers of its letters that the others miss.
-        unsigned present = 0;
-        for (char c : firstName)
-            present |= 1u << letterValue(c);
         match.adds = static_cast<std::uint16_t>(present & mMissing);
     }
     return !mQuery.fillMissing || match.adds != 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -37,12 +38,14 @@ const UCollator *collator()
     return czech;
 }
 
+// Left unset when made (store sets every field), so that a long list's keys are not cleared first on
+// one thread and then written on several.
 struct Key {
-    std::uint64_t prefix = 0; // the first eight bytes of the sort key, most significant first
+    std::uint64_t prefix; // the first eight bytes of the sort key, most significant first
     // The rest of the key: while the keys are made its offset in their arena, then its address.
-    std::uintptr_t rest = 0;
-    std::uint32_t length = 0;
-    std::uint32_t index = 0;
+    std::uintptr_t rest;
+    std::uint32_t length;
+    std::uint32_t index;
 };
 
 } // namespace
@@ -307,7 +310,7 @@ void store(Key &key, std::size_t i, const std::uint8_t *bytes, std::size_t n, st
 }
 
 // The arena grows no more: the offsets of keys[from, to) become addresses.
-void settle(std::vector<Key> &keys, std::size_t from, std::size_t to, const std::string &arena)
+void settle(Key *keys, std::size_t from, std::size_t to, const std::string &arena)
 {
     const auto base = reinterpret_cast<std::uintptr_t>(arena.data());
     for (std::size_t i = from; i < to; ++i)
@@ -317,7 +320,7 @@ void settle(std::vector<Key> &keys, std::size_t from, std::size_t to, const std:
 // The keys of texts[from, to) into keys[from, to), the rest of them in arena: each made here
 // (LetterKeys) where it can be, by ICU (through collator) where not.
 void makeKeys(const UCollator *collator, const std::vector<std::string_view> &texts, std::size_t from,
-              std::size_t to, std::vector<Key> &keys, std::string &arena)
+              std::size_t to, Key *keys, std::string &arena)
 {
     const LetterKeys &letters = letterKeys();
     const bool quick = letters.usable();
@@ -356,8 +359,7 @@ void makeKeys(const UCollator *collator, const std::vector<std::string_view> &te
 
 // The keys in the order of the texts: by key, then (texts the order holds equal) by their bytes, then
 // by their places.
-void sortKeys(const std::vector<std::string_view> &texts, std::vector<Key>::iterator first,
-              std::vector<Key>::iterator last)
+void sortKeys(const std::vector<std::string_view> &texts, Key *first, Key *last)
 {
     // Most comparisons are decided by the first bytes at hand; those that read the rest read it in one
     // place.
@@ -384,15 +386,15 @@ void sortKeys(const std::vector<std::string_view> &texts, std::vector<Key>::iter
         ++ends[(key->prefix >> 48) + 1];
     for (std::size_t b = 1; b <= Buckets; ++b)
         ends[b] += ends[b - 1];
-    std::vector<Key> bucketed(n);
+    const std::unique_ptr<Key[]> bucketed = std::make_unique_for_overwrite<Key[]>(n);
     for (auto key = first; key != last; ++key)
         bucketed[ends[key->prefix >> 48]++] = *key;
     std::size_t from = 0;
     for (std::size_t b = 0; b < Buckets; ++b) {
-        if (ends[b] - from > 1) std::sort(bucketed.begin() + from, bucketed.begin() + ends[b], less);
+        if (ends[b] - from > 1) std::sort(bucketed.get() + from, bucketed.get() + ends[b], less);
         from = ends[b];
     }
-    std::copy(bucketed.begin(), bucketed.end(), first);
+    std::copy(bucketed.get(), bucketed.get() + n, first);
 }
 
 // Fewer texts than this for each thread are sorted on fewer threads: a thread's start would cost more
@@ -402,7 +404,7 @@ constexpr std::size_t TextsPerThread = 4096;
 std::vector<std::size_t> orderOnThreads(const std::vector<std::string_view> &texts, std::size_t wanted)
 {
     const std::size_t n = texts.size();
-    std::vector<Key> keys(n);
+    const std::unique_ptr<Key[]> keys = std::make_unique_for_overwrite<Key[]>(n);
     // The threads wait until it is known how many of them started (count).
     std::latch go(1);
     std::size_t count = wanted;
@@ -429,10 +431,10 @@ std::vector<std::size_t> orderOnThreads(const std::vector<std::string_view> &tex
         UErrorCode status = U_ZERO_ERROR;
         UCollator *own = ucol_clone(collator(), &status);
         if (own && U_SUCCESS(status)) {
-            makeKeys(own, texts, t * n / count, (t + 1) * n / count, keys, arenas[t]);
+            makeKeys(own, texts, t * n / count, (t + 1) * n / count, keys.get(), arenas[t]);
         } else {
             const std::lock_guard lock(sharedCollator);
-            makeKeys(collator(), texts, t * n / count, (t + 1) * n / count, keys, arenas[t]);
+            makeKeys(collator(), texts, t * n / count, (t + 1) * n / count, keys.get(), arenas[t]);
         }
         ucol_close(own);
         keysMade->arrive_and_wait();
@@ -440,9 +442,9 @@ std::vector<std::size_t> orderOnThreads(const std::vector<std::string_view> &tex
         const bool last = t + 1 == count;
         std::vector<Key> &bucket = buckets[t];
         bucket.reserve(2 * n / count);
-        for (const Key &key : keys)
-            if (key.prefix >= low && (last || key.prefix < splitters[t])) bucket.push_back(key);
-        sortKeys(texts, bucket.begin(), bucket.end());
+        for (const Key *key = keys.get(); key != keys.get() + n; ++key)
+            if (key->prefix >= low && (last || key->prefix < splitters[t])) bucket.push_back(*key);
+        sortKeys(texts, bucket.data(), bucket.data() + bucket.size());
     };
     std::vector<std::thread> helpers;
     helpers.reserve(wanted - 1);
@@ -482,12 +484,13 @@ std::vector<std::size_t> czechOrder(const std::vector<std::string_view> &texts, 
     const std::size_t wanted =
         std::min(static_cast<std::size_t>(std::max(threads, 1)), texts.size() / TextsPerThread);
     if (wanted > 1) return orderOnThreads(texts, wanted);
-    std::vector<Key> keys(texts.size());
+    const std::size_t n = texts.size();
+    const std::unique_ptr<Key[]> keys = std::make_unique_for_overwrite<Key[]>(n);
     std::string arena;
-    makeKeys(collator(), texts, 0, texts.size(), keys, arena);
-    sortKeys(texts, keys.begin(), keys.end());
-    std::vector<std::size_t> order(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i)
+    makeKeys(collator(), texts, 0, n, keys.get(), arena);
+    sortKeys(texts, keys.get(), keys.get() + n);
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
         order[i] = keys[i].index;
     return order;
 }

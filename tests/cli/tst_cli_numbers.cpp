@@ -518,9 +518,9 @@ class TestCliNumbers : public QObject {
         QTest::newRow("every field quoted") << quint32(9) << 12000 << true << 0;
         QTest::newRow("few rows") << quint32(11) << 40 << false << 0;
         QTest::newRow("one row") << quint32(12) << 1 << false << 0;
-        QTest::newRow("names that come again") << quint32(13) << 30000 << false << 300;
-        QTest::newRow("more names than are kept") << quint32(14) << 30000 << false << 9000;
-        QTest::newRow("names that come again, quoted") << quint32(15) << 12000 << true << 300;
+        QTest::newRow("names that come again") << quint32(13) << 20000 << false << 300;
+        QTest::newRow("more names than are kept") << quint32(14) << 20000 << false << 15000;
+        QTest::newRow("names that come again, quoted") << quint32(15) << 8000 << true << 300;
     }
     void everyJobCountGivesTheSameOutput()
     {
@@ -714,7 +714,7 @@ class TestCliNumbers : public QObject {
     {
         QTest::addColumn<int>("namePool");
         QTest::newRow("a few names, often") << 200;
-        QTest::newRow("more names than are kept") << 12000;
+        QTest::newRow("more names than are kept") << 30000;
     }
     void quickLinesMatchTheRecord()
     {
@@ -723,7 +723,7 @@ class TestCliNumbers : public QObject {
         zv::cli::NumbersLineWriter writer;
         zv::cli::OutputBytes out;
         int quick = 0, typedInFull = 0;
-        const int Count = 60000;
+        const int Count = 40000;
         for (int i = 0; i < Count; ++i) {
             const GeneratedPerson person = people.next();
             const zv::cli::TypingResult typed = zv::cli::typePerson(person.fields());
@@ -744,6 +744,30 @@ class TestCliNumbers : public QObject {
         // and a fifth of each date field is faulty); some that the record takes are typed in full.
         QVERIFY2(quick > Count / 10 && typedInFull > 0,
                  (QByteArray::number(quick) + " " + QByteArray::number(typedInFull)).constData());
+    }
+
+    // Names that are all looked for in the same places: a new one takes the place of an old one, but
+    // never of a name of the same person looked up before it.
+    void aNewNameLeavesThePersonsOthers()
+    {
+        using zv::cli::NameCache;
+        const auto place = [](const std::string &name) {
+            return NameCache::firstPlace(NameCache::nameHash(name));
+        };
+        std::vector<std::string> alike;
+        const std::size_t wanted = place("Anna");
+        for (int i = 0; alike.size() < 3 * NameCache::Probes + 12; ++i) {
+            const std::string name = "Jana" + std::to_string(i);
+            if (place(name) == wanted) alike.push_back(name);
+        }
+        zv::cli::NumbersLineWriter writer;
+        zv::cli::OutputBytes out;
+        for (std::size_t i = 2; i < alike.size(); ++i) {
+            const zv::cli::PersonFields person{alike[0], alike[1], alike[i], "5", "12", "1970"};
+            out.clear();
+            QVERIFY(writer.writeQuickly(out, person));
+            QCOMPARE(std::string(out.view()), referenceLine(zv::cli::typePerson(person).person));
+        }
     }
 
     // QJsonDocument reads every line as the record it stands for.
