@@ -1,8 +1,10 @@
 #pragma once
 // The rule of the name finder: which first names, put before a middle name and a surname, give the
 // wanted name number, and which numbers of the name diagram each of them brings in. The number is the
-// text of the main window's name-number label, the counts are the diagram's: nothing is computed here
-// that the person record and the diagram model do not already compute.
+// text of the main window's name-number label, typed into a person record (once for each sum of a
+// first name's letters, on which alone it depends); the counts are the diagram's, the first name's
+// letters added to those of the middle name and surname. No rule of the record or the diagram is
+// copied here.
 #include "core/name_days.h"
 #include "core/person_record.h"
 #include "diagram/model/diagram_stats.h"

@@ -223,8 +223,7 @@ PackedNameList readPackedNameList(QByteArrayView data)
         [&](std::string_view name, std::string_view utf8) {
             list.mNames.append(name);
             list.mUtf8.append(utf8);
-            list.mEnds.push_back({static_cast<std::uint32_t>(list.mNames.size()),
-                                  static_cast<std::uint32_t>(list.mUtf8.size())});
+            list.mEnds.push_back({list.mNames.size(), list.mUtf8.size()});
         },
         [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); });
     return list;

@@ -41,12 +41,12 @@ class PackedNameList {
     // The i-th name in Windows-1250, and as UTF-8 (as the field holds it).
     std::string_view name(std::size_t i) const
     {
-        const std::uint32_t from = i ? mEnds[i - 1].name : 0;
+        const std::size_t from = i ? mEnds[i - 1].name : 0;
         return std::string_view(mNames).substr(from, mEnds[i].name - from);
     }
     std::string_view utf8(std::size_t i) const
     {
-        const std::uint32_t from = i ? mEnds[i - 1].utf8 : 0;
+        const std::size_t from = i ? mEnds[i - 1].utf8 : 0;
         return std::string_view(mUtf8).substr(from, mEnds[i].utf8 - from);
     }
 
@@ -60,8 +60,8 @@ class PackedNameList {
   private:
     friend PackedNameList readPackedNameList(QByteArrayView data);
     struct Ends {
-        std::uint32_t name = 0;
-        std::uint32_t utf8 = 0;
+        std::size_t name = 0; // where the name ends in mNames
+        std::size_t utf8 = 0; // and its UTF-8 in mUtf8
     };
     std::string mNames;
     std::string mUtf8;

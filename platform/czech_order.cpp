@@ -79,7 +79,6 @@ class LetterKeys {
                 const std::string pair = {"cC"[c], "hH"[h]};
                 mCh[static_cast<std::size_t>(2 * c + h)] = weigh(pair);
             }
-        mContraction = true;
         for (int byte = 1; byte < 256; ++byte) {
             const std::string twice(2, static_cast<char>(byte));
             if (mLetters[static_cast<std::size_t>(byte)].known && !sameAsIcu(twice))
@@ -98,7 +97,7 @@ class LetterKeys {
         std::uint8_t *second = secondary;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const Weights *weights = &mLetters[static_cast<unsigned char>(text[i])];
-            if (mContraction && (text[i] == 'c' || text[i] == 'C') && i + 1 < text.size() &&
+            if ((text[i] == 'c' || text[i] == 'C') && i + 1 < text.size() &&
                 (text[i + 1] == 'h' || text[i + 1] == 'H')) {
                 weights = &mCh[static_cast<std::size_t>(2 * (text[i] == 'C') + (text[i + 1] == 'H'))];
                 ++i;
@@ -143,8 +142,9 @@ class LetterKeys {
     static constexpr std::uint8_t CommonHigh = 0x45;
     static constexpr std::size_t CommonMostInOneByte = 0x21;
 
-    // A run of more common weights than count, before a lower weight or the end (from low) or before
-    // a higher one (low 0: down from CommonHigh).
+    // A run of count + 1 common weights: before a lower weight or at the end counted up from low, before
+    // a higher one (low 0) counted down from CommonHigh; a long run takes a CommonMiddle for every
+    // CommonMostInOneByte of it first.
     static std::uint8_t *writeCommon(std::uint8_t *at, std::size_t count, std::uint8_t low)
     {
         for (; count >= CommonMostInOneByte; count -= CommonMostInOneByte)
@@ -267,8 +267,9 @@ class LetterKeys {
     }
 
     std::array<Weights, 256> mLetters;
-    std::array<Weights, 4> mCh; // ch, cH, Ch, CH
-    bool mContraction = false;
+    // ch, cH, Ch, CH: ICU's key of each, taken as one letter (which it is wherever ICU joins them, and
+    // which gives the same key where it does not).
+    std::array<Weights, 4> mCh;
     bool mUsable = false;
 };
 

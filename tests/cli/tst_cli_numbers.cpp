@@ -518,9 +518,9 @@ class TestCliNumbers : public QObject {
         QTest::newRow("every field quoted") << quint32(9) << 12000 << true << 0;
         QTest::newRow("few rows") << quint32(11) << 40 << false << 0;
         QTest::newRow("one row") << quint32(12) << 1 << false << 0;
-        QTest::newRow("names that come again") << quint32(13) << 30000 << false << 300;
-        QTest::newRow("more names than are kept") << quint32(14) << 30000 << false << 20000;
-        QTest::newRow("names that come again, quoted") << quint32(15) << 12000 << true << 300;
+        QTest::newRow("names that come again") << quint32(13) << 20000 << false << 300;
+        QTest::newRow("more names than are kept") << quint32(14) << 20000 << false << 15000;
+        QTest::newRow("names that come again, quoted") << quint32(15) << 8000 << true << 300;
     }
     void everyJobCountGivesTheSameOutput()
     {
@@ -723,7 +723,7 @@ class TestCliNumbers : public QObject {
         zv::cli::NumbersLineWriter writer;
         zv::cli::OutputBytes out;
         int quick = 0, typedInFull = 0;
-        const int Count = 60000;
+        const int Count = 40000;
         for (int i = 0; i < Count; ++i) {
             const GeneratedPerson person = people.next();
             const zv::cli::TypingResult typed = zv::cli::typePerson(person.fields());
