@@ -48,6 +48,19 @@ void writeLine(benchmark::State &state)
 }
 BENCHMARK(writeLine);
 
+// The line of a person whose names the cache keeps, as the batch writes most of them.
+void writeQuickly(benchmark::State &state)
+{
+    zv::cli::NumbersLineWriter writer;
+    zv::cli::OutputBytes out;
+    for (auto _ : state) {
+        out.clear();
+        benchmark::DoNotOptimize(writer.writeQuickly(out, Person));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(writeQuickly);
+
 // A thousand rows fed at once and read; per row.
 void readRows(benchmark::State &state)
 {
