@@ -125,7 +125,7 @@ void czechOrder100k(benchmark::State &state)
 BENCHMARK(czechOrder100k)->Unit(benchmark::kMillisecond);
 
 // The steps of zorvandel-cli find --names: the list read into one buffer, each name judged, and the
-// rows found and sorted on one thread and on every core.
+// whole search on one thread and on every core.
 void readPackedList100k(benchmark::State &state)
 {
     for (auto _ : state)
@@ -147,13 +147,13 @@ void evaluatePacked100k(benchmark::State &state)
 }
 BENCHMARK(evaluatePacked100k)->Unit(benchmark::kMillisecond);
 
-void findPackedRows100k(benchmark::State &state)
+// The whole search of zorvandel-cli find --names: read, judged and sorted.
+void searchList100k(benchmark::State &state)
 {
-    const zv::PackedNameList list = zv::readPackedNameList(names100k());
     const int threads = state.range(0) ? static_cast<int>(std::thread::hardware_concurrency()) : 1;
     for (auto _ : state)
-        benchmark::DoNotOptimize(zv::findRows(list, novak(), threads).size());
+        benchmark::DoNotOptimize(zv::searchList(names100k(), novak(), threads).rows.size());
 }
-BENCHMARK(findPackedRows100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(searchList100k)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -273,9 +273,9 @@ int runFind(const QStringList &arguments)
             return ExitWriteFailed;
         }
         // Repeats are passed over below, where the sorted rows bring them together.
-        const PackedNameList names = readPackedNameList(data);
+        const ListSearch search = searchList(data, query, availableCores());
         data = QByteArray();
-        for (const RefusedName &refused : names.refused) {
+        for (const RefusedName &refused : search.refused) {
             std::fprintf(stderr, "zorvandel-cli find: řádek %lld: jméno „%s“ %s, vynecháno.\n",
                          static_cast<long long>(refused.line), refused.text.c_str(),
                          refused.reason == NameRefusal::TooLong
@@ -283,17 +283,23 @@ int runFind(const QStringList &arguments)
                              : "má znak mimo kódovou stránku Windows-1250");
             status = ExitRefused;
         }
-        const std::vector<PackedRow> rows = findRows(names, query, availableCores());
+        const std::vector<ListSearch::Row> &rows = search.rows;
         std::string_view previous;
         // The rows are in alphabetical order, the names in the file's: each name is fetched from memory
         // a few rows before it is written, so that the wait for it is not paid row by row.
         constexpr std::size_t Ahead = 8;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (i + 2 * Ahead < rows.size()) names.prefetchPlace(rows[i + 2 * Ahead].name);
-            if (i + Ahead < rows.size()) names.prefetchUtf8(rows[i + Ahead].name);
+            if (i + 2 * Ahead < rows.size()) {
+                const ListSearch::Row &ahead = rows[i + 2 * Ahead];
+                search.pieces[ahead.piece].prefetchPlace(ahead.name);
+            }
+            if (i + Ahead < rows.size()) {
+                const ListSearch::Row &ahead = rows[i + Ahead];
+                search.pieces[ahead.piece].prefetchUtf8(ahead.name);
+            }
             // A repeated name sorts right after its first line (equal names keep the order of their
             // lines); equal names have equal UTF-8.
-            const std::string_view utf8 = names.utf8(rows[i].name);
+            const std::string_view utf8 = search.utf8(rows[i]);
             if (i > 0 && utf8 == previous) continue;
             previous = utf8;
             lines.write(utf8, 0, 0, NameGender::Unknown, rows[i].match.nameNumber, rows[i].match.adds);

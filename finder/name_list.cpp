@@ -111,11 +111,12 @@ const std::array<unsigned char, 0x800> &twoByteTable()
 }
 
 // Calls named(name, utf8) for every name the field takes (Windows-1250, and its UTF-8 as the field
-// holds it) and refused(RefusedName) for every name it would not, in the order of the lines.
+// holds it) and refused(RefusedName) for every name it would not, in the order of the lines; returns
+// how many lines there were. A byte order mark at the start (atStart) is passed over.
 template <typename Named, typename Refused>
-void forEachName(QByteArrayView data, Named named, Refused refused)
+std::int64_t forEachName(QByteArrayView data, Named named, Refused refused, bool atStart = true)
 {
-    if (data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
+    if (atStart && data.startsWith("\xEF\xBB\xBF")) data = data.sliced(3);
     const std::array<unsigned char, 0x800> &twoByte = twoByteTable();
     std::string name;
     std::string shown;
@@ -175,6 +176,7 @@ void forEachName(QByteArrayView data, Named named, Refused refused)
         // What the field holds: the line as Qt composed and trimmed it.
         named(std::string_view(name), std::string_view(shown));
     }
+    return lineNumber;
 }
 
 } // namespace
@@ -211,21 +213,21 @@ NameList readNameList(QByteArrayView data, const std::unordered_set<std::string>
     return list;
 }
 
-PackedNameList readPackedNameList(QByteArrayView data)
+PackedNameList readPackedNameList(QByteArrayView data, bool atStart)
 {
     PackedNameList list;
     // About one name in eight bytes of the file, none longer than its line.
     list.mNames.reserve(static_cast<std::size_t>(data.size()));
     list.mUtf8.reserve(static_cast<std::size_t>(data.size()));
     list.mEnds.reserve(static_cast<std::size_t>(data.size()) / 8 + 16);
-    forEachName(
+    list.lines = forEachName(
         data,
         [&](std::string_view name, std::string_view utf8) {
             list.mNames.append(name);
             list.mUtf8.append(utf8);
             list.mEnds.push_back({list.mNames.size(), list.mUtf8.size()});
         },
-        [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); });
+        [&](RefusedName &&refused) { list.refused.push_back(std::move(refused)); }, atStart);
     return list;
 }
 

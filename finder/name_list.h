@@ -56,9 +56,10 @@ class PackedNameList {
     void prefetchUtf8(std::size_t i) const { __builtin_prefetch(mUtf8.data() + (i ? mEnds[i - 1].utf8 : 0)); }
 
     std::vector<RefusedName> refused;
+    std::int64_t lines = 0; // the lines read, blank ones and refused ones too
 
   private:
-    friend PackedNameList readPackedNameList(QByteArrayView data);
+    friend PackedNameList readPackedNameList(QByteArrayView data, bool atStart);
     struct Ends {
         std::size_t name = 0; // where the name ends in mNames
         std::size_t utf8 = 0; // and its UTF-8 in mUtf8
@@ -68,8 +69,10 @@ class PackedNameList {
     std::vector<Ends> mEnds;
 };
 
-// Reads a list as readNameList does without passing over repeats.
-PackedNameList readPackedNameList(QByteArrayView data);
+// Reads a list as readNameList does without passing over repeats. A piece of a list after its start
+// (atStart false; its first byte the first of a line) has no byte order mark, and its lines are
+// counted from its own first.
+PackedNameList readPackedNameList(QByteArrayView data, bool atStart = true);
 
 // The candidates' first names, as a set for readNameList.
 std::unordered_set<std::string> firstNamesOf(const std::vector<NameCandidate> &candidates);

@@ -2,6 +2,9 @@
 // The name finder's list: the candidates the query keeps, in Czech alphabetical order of their first
 // names, as the finder window shows them and zorvandel-cli find prints them.
 #include "core/name_finder.h"
+#include "finder/name_list.h"
+
+#include <QByteArrayView>
 
 #include <cstdint>
 #include <vector>
@@ -25,14 +28,20 @@ FinderRows findRows(const std::vector<NameCandidate> &candidates, const FinderQu
 FinderRows findRows(const std::vector<NameCandidate> &candidates, const std::vector<std::size_t> &order,
                     const FinderQuery &query);
 
-class PackedNameList;
+// A user's list (its whole text) read and searched at once, as zorvandel-cli find --names does: read
+// and judged in pieces on up to threads threads, the rows kept then sorted as findRows sorts them.
+struct ListSearch {
+    struct Row {
+        std::uint32_t piece = 0;
+        std::uint32_t name = 0; // its place in the piece
+        FinderMatch match;
+    };
+    std::vector<PackedNameList> pieces; // in the order of the text
+    std::vector<RefusedName> refused;   // of all pieces, the lines counted from the text's first
+    std::vector<Row> rows;              // in Czech order
 
-// The rows the query keeps of a long list, in the same order, short: each its name's place in the
-// list and what the finder says of it. The names are sorted on up to threads threads.
-struct PackedRow {
-    std::uint32_t name = 0;
-    FinderMatch match;
+    std::string_view utf8(const Row &row) const { return pieces[row.piece].utf8(row.name); }
 };
-std::vector<PackedRow> findRows(const PackedNameList &names, const FinderQuery &query, int threads);
+ListSearch searchList(QByteArrayView text, const FinderQuery &query, int threads);
 
 } // namespace zv

@@ -151,10 +151,23 @@ class TestDesktopInstall : public QObject {
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(treeOf(mHome.path()), first);
 
-        for (const char *file : {"bin/zorvandel", "bin/zorvandel-cli", "share/doc/zorvandel/zorvandel.html",
-                                 "share/man/man1/zorvandel.1.gz", "share/man/man1/zorvandel-cli.1.gz",
-                                 "share/bash-completion/completions/zorvandel-cli"})
+        for (const char *file :
+             {"bin/zorvandel", "bin/zorvandel-cli", "lib/zorvandel/zorvandel-cli-pictures.so",
+              "lib/zorvandel/zorvandel-cli-print.so", "share/doc/zorvandel/zorvandel.html",
+              "share/man/man1/zorvandel.1.gz", "share/man/man1/zorvandel-cli.1.gz",
+              "share/bash-completion/completions/zorvandel-cli"})
             QVERIFY2(QFileInfo::exists(mPrefix + "/" + file), file);
+        // The installed zorvandel-cli draws through the modules installed beside it.
+        QTemporaryDir pictures;
+        QVERIFY(pictures.isValid());
+        r = run(mPrefix + "/bin/zorvandel-cli",
+                {"diagram", "--first", "Jan", "--surname", "Novák", "--out", pictures.path() + "/d.bmp"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFileInfo(pictures.path() + "/d.bmp").size() > 0);
+        r = run(mPrefix + "/bin/zorvandel-cli",
+                {"print", "--first", "Jan", "--png", pictures.path() + "/p.png", "--height", "100"});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(QImage(pictures.path() + "/p.png").height(), 100);
         QVERIFY(QFileInfo(mPrefix + "/bin/zorvandel").isExecutable());
         for (const char *picture :
              {"zorvandel plocha.bmp", "zorvandel splash.bmp", "zvpozadi.gif", "zvnadpis.gif"})

@@ -499,33 +499,53 @@ class TestNameFinder : public QObject {
 
     // A long list's rows, found and sorted on one thread or several, are the rows of the candidates
     // in the same order.
-    void packedRowsAsRows_data()
+    void searchListAsRows_data()
     {
         QTest::addColumn<int>("threads");
-        QTest::newRow("one thread") << 1;
-        QTest::newRow("four threads") << 4;
-        QTest::newRow("sixteen threads") << 16;
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one thread") << 1 << 30000;
+        QTest::newRow("four threads") << 4 << 30000;
+        QTest::newRow("sixteen threads, many pieces") << 16 << 70000;
+        QTest::newRow("two byte order marks") << 4 << 0;
     }
-    void packedRowsAsRows()
+    void searchListAsRows()
     {
         QFETCH(int, threads);
-        QRandomGenerator random(static_cast<quint32>(31 + threads));
-        const QByteArray file = generatedList(random, 30000);
+        QFETCH(int, lines);
+        QRandomGenerator random(static_cast<quint32>(31 + threads + lines));
+        // A second byte order mark is a character of the first line (outside the code page).
+        const QByteArray file = lines ? generatedList(random, lines)
+                                      : "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                        "Eva\nIvo\n" +
+                                            generatedList(random, 20000).replace("\xEF\xBB\xBF", "");
         const NameList list = readNameList(file, {}, false);
-        const PackedNameList packed = readPackedNameList(file);
-        QCOMPARE(packed.size(), list.names.size());
         for (int number : {0, 3}) {
             FinderQuery query;
             query.surname = cp("Nováková");
             query.nameNumber = number;
             const FinderRows expected = findRows(list.names, query);
-            const std::vector<PackedRow> rows = findRows(packed, query, threads);
-            QCOMPARE(rows.size(), expected.rows.size());
-            for (std::size_t i = 0; i < rows.size(); ++i) {
-                QCOMPARE(rows[i].name, static_cast<std::uint32_t>(expected.rows[i].candidate));
-                QCOMPARE(std::string(1, rows[i].match.nameNumber), expected.rows[i].row.nameNumberText);
-                QVERIFY(addedNumbers(rows[i].match.adds) == expected.rows[i].row.adds);
+            const ListSearch search = searchList(file, query, threads);
+            if (lines >= 70000) QVERIFY(search.pieces.size() > 8);
+            std::vector<std::size_t> before = {0}; // the names of the pieces before each
+            for (const PackedNameList &piece : search.pieces)
+                before.push_back(before.back() + piece.size());
+            QCOMPARE(before.back(), list.names.size());
+            QCOMPARE(search.rows.size(), expected.rows.size());
+            for (std::size_t i = 0; i < search.rows.size(); ++i) {
+                const ListSearch::Row &row = search.rows[i];
+                QCOMPARE(before[row.piece] + row.name, expected.rows[i].candidate);
+                QCOMPARE(std::string(search.utf8(row)),
+                         cp1250::toUtf8(list.names[expected.rows[i].candidate].firstName));
+                QCOMPARE(std::string(1, row.match.nameNumber), expected.rows[i].row.nameNumberText);
+                QVERIFY(addedNumbers(row.match.adds) == expected.rows[i].row.adds);
             }
+            QCOMPARE(search.refused.size(), list.refused.size());
+            for (std::size_t i = 0; i < search.refused.size(); ++i) {
+                QCOMPARE(search.refused[i].line, list.refused[i].line);
+                QCOMPARE(search.refused[i].text, list.refused[i].text);
+                QCOMPARE(search.refused[i].reason, list.refused[i].reason);
+            }
+            if (!lines) QCOMPARE(list.refused.front().line, 1); // the first line, with the second mark
         }
     }
 
