@@ -28,7 +28,6 @@
 #include "platform/qt_text.h"
 #include "platform/reg_file_backend.h"
 #include "platform/shell.h"
-#include "platform/start_up_preload.h"
 #include "res/app_templates.h"
 #include "res/built_in_pictures.h"
 #include "res/string_table.h"
@@ -403,9 +402,6 @@ void CZorvandelDlg::paintEvent(QPaintEvent *event)
         placeAtFirstPaint();
         QMetaObject::invokeMethod(
             this, [this] { setWindowIcon(iconResource(WindowIcon)); }, Qt::QueuedConnection);
-        // Start-up ends with this paint: from now on the program's threads run on any processor.
-        QMetaObject::invokeMethod(
-            this, [] { StartUpPreload::startUpOver(); }, Qt::QueuedConnection);
     }
 
     SettingsStore store = AppSettings::open(mRegistry);

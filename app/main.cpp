@@ -6,20 +6,12 @@
 #include "platform/start_up_preload.h"
 
 #include <QApplication>
-#include <QTimer>
-
-namespace {
-constexpr int StartUpLimitMs = 2000;
-}
 
 int main(int argc, char *argv[])
 {
     zv::chooseSessionPlatform(); // XWayland on a Wayland session, for the single-instance search
-    zv::StartUpPreload preload;  // the fonts made ready beside the main thread, start-up on one processor
+    zv::StartUpPreload preload;  // the fonts made ready beside the main thread
     QApplication application(argc, argv);
-    // Start-up ends with the main window's first paint; should no window paint (started minimised,
-    // or for automation only), it ends here at the latest.
-    QTimer::singleShot(StartUpLimitMs, &application, [] { zv::StartUpPreload::startUpOver(); });
     QApplication::setApplicationName(QStringLiteral("Zorvandel"));
     QApplication::setDesktopFileName(QStringLiteral("cz.zorvandel.Zorvandel"));
     zv::installControlAccessibility();

@@ -3,8 +3,7 @@
 //   ZV_STARTUP_NO_PRELOAD      without the start-up helper thread;
 //   ZV_STARTUP_PRELOAD_AFTER   the helper started once the application exists (nothing writes the
 //                              environment any more then);
-//   ZV_STARTUP_BUS_FIRST       connected to the session bus before the window, as it once was;
-//   ZV_STARTUP_ANY_PROCESSOR   start-up not kept on one processor.
+//   ZV_STARTUP_BUS_FIRST       connected to the session bus before the window, as it once was.
 #include "app/czorvandel_app.h"
 #include "app/deferred_icon_style.h"
 #include "controls/accessibility.h"
@@ -14,7 +13,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QTimer>
 
 #include <memory>
 
@@ -25,11 +23,7 @@ int main(int argc, char *argv[])
 #if !defined(ZV_STARTUP_NO_PRELOAD) && !defined(ZV_STARTUP_PRELOAD_AFTER)
     preload = std::make_unique<zv::StartUpPreload>();
 #endif
-#ifdef ZV_STARTUP_ANY_PROCESSOR
-    zv::StartUpPreload::startUpOver();
-#endif
     QApplication application(argc, argv);
-    QTimer::singleShot(2000, &application, [] { zv::StartUpPreload::startUpOver(); });
 #ifdef ZV_STARTUP_PRELOAD_AFTER
     preload = std::make_unique<zv::StartUpPreload>();
 #endif

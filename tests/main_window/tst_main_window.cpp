@@ -9,7 +9,6 @@
 #include "platform/device_context.h"
 #include "platform/menu_template.h"
 #include "platform/qt_text.h"
-#include "platform/start_up_preload.h"
 #include "res/app_templates.h"
 
 #include <QAction>
@@ -22,8 +21,6 @@
 #include <QtTest>
 
 #include <memory>
-
-#include <sched.h>
 
 using namespace zv;
 using namespace zv::main_ids;
@@ -115,7 +112,6 @@ class TestMainWindow : public QObject {
     void gradientRows();
     void pictureDrawnPartByPart();
     void firstPaintStartsNoPoolThread();
-    void firstPaintEndsStartUp();
     void typedPersonInEachBackground_data();
     void typedPersonInEachBackground();
     void maximisedFromSettings();
@@ -918,26 +914,6 @@ void TestMainWindow::firstPaintStartsNoPoolThread()
     w.create();
     QVERIFY(w.show());
     QCOMPARE(poolThreads(), 0);
-}
-
-void TestMainWindow::firstPaintEndsStartUp()
-{
-    // Start-up runs on one processor, as main() begins it, until the main window's first paint is
-    // over; then the program's threads run on every processor they might before.
-    cpu_set_t before;
-    CPU_ZERO(&before);
-    QVERIFY(sched_getaffinity(0, sizeof before, &before) == 0);
-    StartUpPreload preload;
-    QCOMPARE(StartUpPreload::onOneProcessor(), CPU_COUNT(&before) >= 2);
-    Desktop desktop;
-    Window w;
-    w.create();
-    QVERIFY(w.show());
-    QTRY_VERIFY(!StartUpPreload::onOneProcessor());
-    cpu_set_t now;
-    CPU_ZERO(&now);
-    QVERIFY(sched_getaffinity(0, sizeof now, &now) == 0);
-    QVERIFY(CPU_EQUAL(&now, &before));
 }
 
 void TestMainWindow::typedPersonInEachBackground_data()

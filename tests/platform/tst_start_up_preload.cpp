@@ -3,7 +3,6 @@
 #include "platform/start_up_preload.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -12,13 +11,8 @@
 #include <QThread>
 #include <QtTest>
 
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <thread>
-
-#include <sched.h>
 
 extern char **environ;
 
@@ -44,19 +38,6 @@ bool imagePluginLoaded()
     return maps.readAll().contains("/imageformats/");
 }
 
-// The processors each thread of the program may run on.
-QList<cpu_set_t> threadProcessors()
-{
-    QList<cpu_set_t> sets;
-    for (const QString &task :
-         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        if (sched_getaffinity(static_cast<pid_t>(task.toInt()), sizeof set, &set) == 0) sets.append(set);
-    }
-    return sets;
-}
-
 QString sourceFile(const char *relative)
 {
     return qEnvironmentVariable("ZV_SOURCE_DIR") + QLatin1Char('/') + QLatin1String(relative);
@@ -68,14 +49,10 @@ class TestStartUpPreload : public QObject {
     Q_OBJECT
 
   public:
-    TestStartUpPreload(StartUpPreload &preload, const cpu_set_t &processors)
-        : mPreload(preload), mProcessors(processors)
-    {
-    }
+    explicit TestStartUpPreload(StartUpPreload &preload) : mPreload(preload) {}
 
   private slots:
     void theApplicationKeepsTheMainThread();
-    void startUpRunsOnOneProcessorUntilItIsOver();
     void theHelperRanBesideTheApplication();
     void withAStartupIdThereIsNoHelper_data();
     void withAStartupIdThereIsNoHelper();
@@ -86,7 +63,6 @@ class TestStartUpPreload : public QObject {
 
   private:
     StartUpPreload &mPreload;
-    cpu_set_t mProcessors; // the test program's before the helper
 };
 
 void TestStartUpPreload::theApplicationKeepsTheMainThread()
@@ -95,64 +71,6 @@ void TestStartUpPreload::theApplicationKeepsTheMainThread()
     // live in the thread that runs main().
     QCOMPARE(QCoreApplication::instance()->thread(), QThread::currentThread());
     QCOMPARE(this->thread(), QThread::currentThread());
-}
-
-void TestStartUpPreload::startUpRunsOnOneProcessorUntilItIsOver()
-{
-    // Every thread runs on the one processor main() started on until start-up is over, a thread
-    // made meanwhile too; then each may run on every processor the program might before.
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool begun = false;
-    bool over = false;
-    bool done = false;
-    cpu_set_t madeDuring;
-    cpu_set_t madeAfter;
-    std::thread made([&] {
-        sched_getaffinity(0, sizeof madeDuring, &madeDuring);
-        std::unique_lock lock(mutex);
-        begun = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return over; });
-        sched_getaffinity(0, sizeof madeAfter, &madeAfter);
-        done = true;
-        changed.notify_all();
-    });
-    {
-        std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return begun; });
-    }
-    const QList<cpu_set_t> during = threadProcessors();
-    QVERIFY(during.size() >= 2); // the main thread and the one just made
-    const bool several = CPU_COUNT(&mProcessors) >= 2;
-    // A program that may use one processor only is left as it is.
-    QCOMPARE(StartUpPreload::onOneProcessor(), several);
-    for (const cpu_set_t &set : during) {
-        QCOMPARE(CPU_COUNT(&set), 1);
-        QVERIFY(CPU_EQUAL(&set, &during.first()));
-        cpu_set_t within;
-        CPU_AND(&within, &set, &mProcessors);
-        QVERIFY(CPU_EQUAL(&within, &set));
-    }
-
-    StartUpPreload::startUpOver();
-    {
-        std::unique_lock lock(mutex);
-        over = true;
-        changed.notify_all();
-        changed.wait(lock, [&] { return done; });
-    }
-    made.join();
-    QVERIFY(!StartUpPreload::onOneProcessor());
-    QCOMPARE(CPU_COUNT(&madeDuring), 1);
-    QVERIFY(CPU_EQUAL(&madeAfter, &mProcessors));
-    for (const cpu_set_t &set : threadProcessors())
-        QVERIFY(CPU_EQUAL(&set, &mProcessors));
-    // Once over, it stays over.
-    StartUpPreload::startUpOver();
-    cpu_set_t now;
-    QVERIFY(sched_getaffinity(0, sizeof now, &now) == 0);
-    QVERIFY(CPU_EQUAL(&now, &mProcessors));
 }
 
 void TestStartUpPreload::theHelperRanBesideTheApplication()
@@ -249,12 +167,9 @@ int main(int argc, char *argv[])
     // As main() starts the program from a terminal: the helper first, the application beside it.
     qunsetenv("DESKTOP_STARTUP_ID");
     qunsetenv("XDG_ACTIVATION_TOKEN");
-    cpu_set_t processors;
-    CPU_ZERO(&processors);
-    sched_getaffinity(0, sizeof processors, &processors);
     StartUpPreload preload;
     QApplication application(argc, argv);
-    TestStartUpPreload test(preload, processors);
+    TestStartUpPreload test(preload);
     const int status = QTest::qExec(&test, argc, argv);
     preload.wait();
     return status;
