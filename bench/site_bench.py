@@ -8,9 +8,10 @@ site's largest peak resident memory in KiB:
     site_bench.py CLI ROOT N RUNS [sync|alone]
     -> SITE_WALL COPY_WALL SITE_CPU COPY_CPU SITE_PEAK_KIB
 
-With "alone" the site runs without a copy beside it (the copy's figures are 0): for the growth from
-one size to the next, where a kept site of 10,000 people and its copy would hold another 10 GB of
-memory that the site itself does not need.
+With "alone" the site runs without a copy beside it: for the growth from one size to the next, where
+a kept site of 10,000 people and its copy would hold another 10 GB of memory that the site itself does
+not need. The copy's figures are then those of a plain write of as many bytes into one file in ROOT,
+after the site is removed: what the file system itself costs for that much data at that size.
 """
 import os
 import shutil
@@ -28,6 +29,26 @@ def measure(command, env=None):
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit("site_bench.py: %s failed" % command[0])
     return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+
+
+def size_of(folder):
+    return sum(os.lstat(os.path.join(top, name)).st_size for top, _, names in os.walk(folder) for name in names)
+
+
+def plain_write(path, size):
+    """Writes SIZE bytes into PATH in pieces of 1 MiB, as one would who had them ready; wall and
+    processor seconds."""
+    piece = b"\0" * (1 << 20)
+    start = time.monotonic()
+    before = os.times()
+    with open(path, "wb", buffering=0) as out:
+        left = size
+        while left > 0:
+            left -= out.write(piece[:min(left, len(piece))])
+    after = os.times()
+    wall = time.monotonic() - start
+    os.unlink(path)
+    return wall, (after.user - before.user) + (after.system - before.system), 0
 
 
 def main():
@@ -56,9 +77,10 @@ def main():
     for run in range(runs):
         target = os.path.join(work, "site-%d" % run)
         sites.append(measure(site + [target], env))
+        written = size_of(target) if alone else 0
         shutil.rmtree(target)
         if alone:
-            copies.append((0.0, 0.0, 0))
+            copies.append(plain_write(os.path.join(work, "plain-%d" % run), written))
             continue
         copy = os.path.join(work, "copy-%d" % run)
         command = ["cp", "-r", first, copy]
