@@ -14,4 +14,8 @@ void installCzechParserTexts();
 std::optional<int> parseCommandLine(QCommandLineParser &parser, const QStringList &arguments,
                                     const char *command);
 
+// The processors this process may run on (its affinity mask), at least 1: how many threads a command
+// works on by default.
+int availableCores();
+
 } // namespace zv::cli

@@ -21,7 +21,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,13 +91,6 @@ void appendText(char *&at, std::string_view text)
     at += text.size();
 }
 
-bool needsEscape(std::string_view utf8)
-{
-    for (char c : utf8)
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return true;
-    return false;
-}
-
 // One line of output: {"firstName":…,"nameDay":…,"gender":…,"nameNumber":…,"adds":[…]}. The line of a
 // name that JSON must escape is written by the JSON writer; the rest, which is all text as it stands,
 // at once.
@@ -118,7 +110,7 @@ class LineWriter {
                std::uint16_t adds)
     {
         const char *code = genderText(gender);
-        if (needsEscape(utf8) || utf8.size() > MaxName) {
+        if (!jsonTakesAsIs(utf8) || utf8.size() > MaxName) {
             writeEscaped(utf8, day, month, code, nameNumber, adds);
             return;
         }
@@ -191,15 +183,6 @@ class LineWriter {
     JsonLineWriter mJson;
     std::array<AddsText, 512> mAdds; // by the bits of the numbers 1..9
 };
-
-// The processors this process may run on.
-int availableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return std::max(1, CPU_COUNT(&set));
-}
 
 } // namespace
 

@@ -60,7 +60,7 @@ JsonLineWriter &JsonLineWriter::value(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
         const auto u = static_cast<unsigned char>(c);
-        if (c != '"' && c != '\\' && u >= 0x20) continue;
+        if (!jsonEscapes(c)) continue;
         mBuffer.append(utf8.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {

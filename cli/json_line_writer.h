@@ -8,6 +8,20 @@
 
 namespace zv::cli {
 
+// A character that a JSON string must escape: a quote, a backslash or a control character.
+constexpr bool jsonEscapes(char c)
+{
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// A UTF-8 text that a JSON string holds as it is, so that its bytes can be copied into a line.
+constexpr bool jsonTakesAsIs(std::string_view utf8)
+{
+    for (char c : utf8)
+        if (jsonEscapes(c)) return false;
+    return true;
+}
+
 class JsonLineWriter {
   public:
     JsonLineWriter &beginObject();

@@ -16,7 +16,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <sched.h>
 #include <string_view>
 #include <thread>
 #include <unistd.h>
@@ -726,14 +725,6 @@ int runCsv(const QString &path, int jobs)
 
 // More threads than this would only wait for each other.
 constexpr int MaxJobs = 256;
-
-int availableCores()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return std::max(1, CPU_COUNT(&set));
-}
 
 } // namespace
 

@@ -166,18 +166,6 @@ std::size_t NumbersLineWriter::roomFor(const TypedPerson &person) const
     return 8 * (texts + 8) + 1024;
 }
 
-namespace {
-
-// A UTF-8 text that JSON takes as it is: no quote, backslash or control character.
-bool plainJson(std::string_view utf8)
-{
-    for (char c : utf8)
-        if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
-    return true;
-}
-
-} // namespace
-
 void OutputBytes::grow(std::size_t n)
 {
     const std::size_t capacity = std::max(mCapacity * 2, mSize + n);
@@ -200,7 +188,7 @@ char *NumbersLineWriter::writeName(char *out, const TypedPerson &person, std::si
     const PersonRecord &r = person.record;
     const std::string &name = index == 0 ? r.firstName : index == 1 ? r.middleName : r.surname;
     // A name that came through as itself is its input again, copied where nothing needs escaping.
-    if (!utf8.empty() && person.namesExact[index] && plainJson(utf8)) {
+    if (!utf8.empty() && person.namesExact[index] && jsonTakesAsIs(utf8)) {
         std::memcpy(out, utf8.data(), utf8.size());
         return out + utf8.size();
     }
