@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of an installed program share (scripts/install into a home, the Debian package
-// unpacked): reading its desktop entry as a launcher does, listing a home, and finding the installed
-// background picture in a grab of the main window.
+// unpacked): running programs in the test's home, a stand-in browser, keys and text through xdotool,
+// reading its desktop entry as a launcher does, listing a home, and finding the installed background
+// picture in a grab of the main window.
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
@@ -12,8 +13,106 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 namespace installed {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// What a test that drives the installed program on its X server keeps: the environment of its home, a
+// stand-in browser that writes down what it is asked to open, and the main window's id for xdotool.
+class ProgramSession {
+  protected:
+    QTemporaryDir mBrowser;
+    QProcessEnvironment mEnvironment;
+    QString mWindowId;
+
+    // Runs the program to its end, in the session's environment unless given another; one that does
+    // not finish in time is killed.
+    Run run(const QString &program, const QStringList &arguments, int timeoutMs = 120000,
+            const QProcessEnvironment &environment = {})
+    {
+        QProcess p;
+        p.setProcessEnvironment(environment.isEmpty() ? mEnvironment : environment);
+        p.start(program, arguments);
+        Run r;
+        if (!p.waitForFinished(timeoutMs)) {
+            p.kill();
+            p.waitForFinished();
+            r.err = program + " did not finish";
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    // The top-level window with this title, as the X server lists it: id, WM_CLASS and size.
+    QRegularExpressionMatch findWindow(const QString &title)
+    {
+        const Run tree = run("xwininfo", {"-root", "-tree"}, 10000);
+        const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
+                                      "\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)\\s+(\\d+)x(\\d+)");
+        return line.match(tree.out);
+    }
+
+    // The stand-in browser: a script that writes down its arguments, and the desktop entry for HTML
+    // pages that is the default one in mBrowser/applications. False when a file could not be written.
+    bool makeStandInBrowser()
+    {
+        const auto write = [](const QString &path, const QString &text) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
+        };
+        if (!QDir().mkpath(mBrowser.path() + "/applications") ||
+            !write(mBrowser.path() + "/browser.sh",
+                   "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + mBrowser.path() + "/opened.txt\"\n"))
+            return false;
+        QFile::setPermissions(mBrowser.path() + "/browser.sh",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return write(mBrowser.path() + "/applications/zv-test-browser.desktop",
+                     "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + mBrowser.path() +
+                         "/browser.sh %u\nMimeType=text/html;\n") &&
+               write(mBrowser.path() + "/applications/mimeapps.list",
+                     "[Default Applications]\ntext/html=zv-test-browser.desktop\n");
+    }
+
+    // What the stand-in browser was asked to open, one line each.
+    QStringList opened() const
+    {
+        QFile f(mBrowser.path() + "/opened.txt");
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                           : QStringList();
+    }
+    // The file, by its path or its file: address.
+    bool wasOpened(const QString &file) const
+    {
+        return opened().contains(file) ||
+               opened().contains(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
+    }
+
+    void key(const QStringList &keys)
+    {
+        const Run r =
+            run("xdotool", QStringList{"key", "--window", mWindowId, "--delay", "80"} + keys, 10000);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+    // xdotool reads the text in the locale's encoding: "á" needs a UTF-8 one whatever the caller runs in.
+    void type(const QString &text)
+    {
+        QProcessEnvironment utf8 = mEnvironment;
+        utf8.insert("LC_ALL", "C.UTF-8");
+        const Run r = run("xdotool", {"type", "--window", mWindowId, "--delay", "80", text}, 10000, utf8);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    }
+};
 
 // A Czech keyboard on the test's X server, as a Czech user types on: "á" has a key of its own. On the
 // server's US keyboard xdotool types it by binding a spare key for a moment, and a program that reads

@@ -19,12 +19,6 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 // Caches and the session's run folder.
 bool notOurs(const QString &path)
 {
@@ -33,77 +27,25 @@ bool notOurs(const QString &path)
 
 using installed::entryValue;
 using installed::execArguments;
+using installed::Run;
 using installed::treeOf;
 
 } // namespace
 
-class TestDesktopInstall : public QObject {
+class TestDesktopInstall : public QObject, protected installed::ProgramSession {
     Q_OBJECT
 
     QTemporaryDir mHome;
-    QTemporaryDir mBrowser;
     QString mPrefix;
-    QProcessEnvironment mEnvironment;
     QProcess mProgram;
-    QString mWindowId;
 
     QString dataHome() const { return mHome.path() + "/.local/share"; }
     QString entryFile() const { return dataHome() + "/applications/cz.zorvandel.Zorvandel.desktop"; }
     QString pageFile() const { return mPrefix + "/Html/Jan  Novák/Jan  Novák.htm"; }
 
-    Run run(const QString &program, const QStringList &arguments, int timeoutMs = 120000)
-    {
-        QProcess p;
-        p.setProcessEnvironment(mEnvironment);
-        p.start(program, arguments);
-        Run r;
-        if (!p.waitForFinished(timeoutMs)) {
-            p.kill();
-            p.waitForFinished();
-            r.err = program + " did not finish";
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
     Run script(const QString &name, const QStringList &arguments)
     {
         return run(qEnvironmentVariable("ZV_SOURCE_DIR") + "/scripts/" + name, arguments);
-    }
-
-    // The top-level window with this title, as the X server lists it: id, WM_CLASS and size.
-    QRegularExpressionMatch findWindow(const QString &title)
-    {
-        const Run tree = run("xwininfo", {"-root", "-tree"}, 10000);
-        const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
-                                      "\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)\\s+(\\d+)x(\\d+)");
-        return line.match(tree.out);
-    }
-
-    // What the stand-in browser was asked to open, one line each.
-    QStringList opened() const
-    {
-        QFile f(mBrowser.path() + "/opened.txt");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
-                                           : QStringList();
-    }
-
-    void key(const QStringList &keys)
-    {
-        const Run r =
-            run("xdotool", QStringList{"key", "--window", mWindowId, "--delay", "80"} + keys, 10000);
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    }
-    // xdotool reads the text in the locale's encoding: "á" needs a UTF-8 one whatever the caller runs in.
-    void type(const QString &text)
-    {
-        const QProcessEnvironment caller = mEnvironment;
-        mEnvironment.insert("LC_ALL", "C.UTF-8");
-        const Run r = run("xdotool", {"type", "--window", mWindowId, "--delay", "80", text}, 10000);
-        mEnvironment = caller;
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
     }
 
   private slots:
@@ -121,20 +63,7 @@ class TestDesktopInstall : public QObject {
         mEnvironment.insert("XDG_RUNTIME_DIR", mHome.path() + "/run");
         mEnvironment.remove("ZV_PREFIX");
         // The stand-in browser, as a desktop entry for HTML pages that is the default one.
-        QVERIFY(QDir().mkpath(mBrowser.path() + "/applications"));
-        const auto write = [](const QString &path, const QString &text) {
-            QFile f(path);
-            return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
-        };
-        QVERIFY(write(mBrowser.path() + "/browser.sh",
-                      "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + mBrowser.path() + "/opened.txt\"\n"));
-        QFile::setPermissions(mBrowser.path() + "/browser.sh",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(write(mBrowser.path() + "/applications/zv-test-browser.desktop",
-                      "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + mBrowser.path() +
-                          "/browser.sh %u\nMimeType=text/html;\n"));
-        QVERIFY(write(mBrowser.path() + "/applications/mimeapps.list",
-                      "[Default Applications]\ntext/html=zv-test-browser.desktop\n"));
+        QVERIFY(makeStandInBrowser());
         // A folder name that needs the desktop entry's quoting.
         mPrefix = mHome.path() + "/Programy/Jana's Zorvandel \"1.0\" $HOME";
     }

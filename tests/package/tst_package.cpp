@@ -24,11 +24,7 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using installed::Run;
 
 const QStringList Pictures{"zorvandel plocha.bmp", "zorvandel splash.bmp", "zvnadpis.gif", "zvpozadi.gif"};
 
@@ -40,73 +36,17 @@ QByteArray contentsOf(const QString &path)
 
 } // namespace
 
-class TestPackage : public QObject {
+class TestPackage : public QObject, protected installed::ProgramSession {
     Q_OBJECT
 
     QString mPackage;
     QTemporaryDir mRoot; // the package unpacked
     QTemporaryDir mHome;
-    QTemporaryDir mBrowser;
-    QProcessEnvironment mEnvironment;
     QProcess mProgram;
-    QString mWindowId;
 
     QString usr() const { return mRoot.path() + "/usr"; }
     QString dataFolder() const { return mHome.path() + "/.local/share/Zorvandel"; }
     QString documents() const { return mHome.path() + "/Documents/Zorvandel"; }
-
-    Run run(const QString &program, const QStringList &arguments, int timeoutMs = 120000,
-            const QProcessEnvironment &environment = {})
-    {
-        QProcess p;
-        p.setProcessEnvironment(environment.isEmpty() ? mEnvironment : environment);
-        p.start(program, arguments);
-        Run r;
-        if (!p.waitForFinished(timeoutMs)) {
-            p.kill();
-            p.waitForFinished();
-            r.err = program + " did not finish";
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
-
-    QRegularExpressionMatch findWindow(const QString &title)
-    {
-        const Run tree = run("xwininfo", {"-root", "-tree"}, 10000);
-        const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
-                                      "\": \\(\"([^\"]*)\" \"([^\"]*)\"\\)\\s+(\\d+)x(\\d+)");
-        return line.match(tree.out);
-    }
-
-    QStringList opened() const
-    {
-        QFile f(mBrowser.path() + "/opened.txt");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
-                                           : QStringList();
-    }
-    bool wasOpened(const QString &file) const
-    {
-        return opened().contains(file) ||
-               opened().contains(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded));
-    }
-
-    void key(const QStringList &keys)
-    {
-        const Run r =
-            run("xdotool", QStringList{"key", "--window", mWindowId, "--delay", "80"} + keys, 10000);
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    }
-    void type(const QString &text)
-    {
-        QProcessEnvironment utf8 = mEnvironment;
-        utf8.insert("LC_ALL", "C.UTF-8"); // xdotool reads the text in the locale's encoding
-        const Run r = run("xdotool", {"type", "--window", mWindowId, "--delay", "80", text}, 10000, utf8);
-        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-    }
 
   private slots:
     void initTestCase()
@@ -127,20 +67,7 @@ class TestPackage : public QObject {
         // The unpacked programs come first on the PATH, as /usr/bin does for an installed package.
         mEnvironment.insert("PATH", usr() + "/bin:" + mEnvironment.value("PATH", "/usr/bin:/bin"));
         // The stand-in browser writes down what it is asked to open.
-        const auto write = [](const QString &path, const QString &text) {
-            QFile f(path);
-            return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) > 0;
-        };
-        QVERIFY(QDir().mkpath(mBrowser.path() + "/applications"));
-        QVERIFY(write(mBrowser.path() + "/browser.sh",
-                      "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + mBrowser.path() + "/opened.txt\"\n"));
-        QFile::setPermissions(mBrowser.path() + "/browser.sh",
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(write(mBrowser.path() + "/applications/zv-test-browser.desktop",
-                      "[Desktop Entry]\nType=Application\nName=Test browser\nExec=" + mBrowser.path() +
-                          "/browser.sh %u\nMimeType=text/html;\n"));
-        QVERIFY(write(mBrowser.path() + "/applications/mimeapps.list",
-                      "[Default Applications]\ntext/html=zv-test-browser.desktop\n"));
+        QVERIFY(makeStandInBrowser());
     }
 
     // Errors and warnings fail; each one left on purpose is overridden, with its reason, in
