@@ -3,6 +3,8 @@
 // leave the bus; and the bus's activation file that makes the start possible.
 #include "automation/czorvandel_dlg_auto_proxy.h"
 
+#include "../desktop/x11_client.h"
+
 #include <QtTest>
 
 #include <QDBusConnection>
@@ -15,11 +17,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <xcb/xcb.h>
-
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <sys/types.h>
 
 using namespace zv;
@@ -35,91 +34,6 @@ QString program()
 {
     return qEnvironmentVariable("ZV_PROGRAM");
 }
-
-// The windows of the display, as another client sees them.
-class X11 {
-  public:
-    X11() : mC(xcb_connect(nullptr, nullptr)) {}
-    ~X11() { xcb_disconnect(mC); }
-    X11(const X11 &) = delete;
-    X11 &operator=(const X11 &) = delete;
-
-    bool viewable(std::uint32_t w) const
-    {
-        xcb_get_window_attributes_reply_t *a =
-            xcb_get_window_attributes_reply(mC, xcb_get_window_attributes(mC, w), nullptr);
-        const bool out = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(a);
-        return out;
-    }
-    // A window on the screen with exactly this title (_NET_WM_NAME, or WM_NAME), or 0.
-    std::uint32_t shownWithTitle(const QString &title) const
-    {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(mC, xcb_query_tree(mC, root), nullptr);
-        if (!tree) return 0;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        std::uint32_t found = 0;
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
-            if (viewable(children[i]) && (name(children[i], atom("_NET_WM_NAME")) == title ||
-                                          name(children[i], XCB_ATOM_WM_NAME) == title))
-                found = children[i];
-        std::free(tree);
-        return found;
-    }
-    // How many windows of exactly this size are on the screen.
-    int shownOfSize(QSize wanted) const
-    {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(mC)).data->root;
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(mC, xcb_query_tree(mC, root), nullptr);
-        if (!tree) return 0;
-        const xcb_window_t *children = xcb_query_tree_children(tree);
-        int n = 0;
-        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            xcb_get_geometry_reply_t *g =
-                xcb_get_geometry_reply(mC, xcb_get_geometry(mC, children[i]), nullptr);
-            if (g && QSize(g->width, g->height) == wanted && viewable(children[i])) ++n;
-            std::free(g);
-        }
-        std::free(tree);
-        return n;
-    }
-    // The close box: the window manager's request to close the window.
-    void close(std::uint32_t w)
-    {
-        xcb_client_message_event_t event;
-        std::memset(&event, 0, sizeof event);
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = w;
-        event.type = atom("WM_PROTOCOLS");
-        event.data.data32[0] = atom("WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(mC, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
-        xcb_flush(mC);
-    }
-
-  private:
-    QString name(xcb_window_t w, xcb_atom_t property) const
-    {
-        xcb_get_property_reply_t *r = xcb_get_property_reply(
-            mC, xcb_get_property(mC, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
-        const QString out = r ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)),
-                                                  xcb_get_property_value_length(r))
-                              : QString();
-        std::free(r);
-        return out;
-    }
-    xcb_atom_t atom(const char *name) const
-    {
-        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
-            mC, xcb_intern_atom(mC, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    }
-    xcb_connection_t *mC;
-};
 
 // The main window of the running program, once it is on the screen.
 std::uint32_t shownMainWindow(const X11 &x, int timeout = 20000)
@@ -272,7 +186,7 @@ void TestAutomation::activationFileOfANormalStart()
     QVERIFY(user.waitForStarted());
     QVERIFY(QTest::qWaitFor([] { return QFile::exists(activationFilePath()); }, 20000));
     // It runs as usual, splash window first, without automation.
-    QVERIFY(QTest::qWaitFor([&] { return x.shownOfSize(QSize(550, 300)) == 1; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return x.viewableOfSize(QSize(550, 300)) == 1; }, 10000));
     QVERIFY(shownMainWindow(x));
     QVERIFY(!serviceRunning());
     user.kill();
@@ -407,11 +321,11 @@ void TestAutomation::clientStartsAndHoldsTheProgram()
     QVERIFY(!x.shownWithTitle(QStringLiteral("Zorvandel"))); // no question, no message
     // No splash window (550 x 300) for a client's start, in the seconds it would be there.
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(x.shownOfSize(QSize(550, 300)), 0);
+        QCOMPARE(x.viewableOfSize(QSize(550, 300)), 0);
         QTest::qWait(100);
     }
 
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
     QTest::qWait(500);
     QVERIFY(processAlive(mPid));
@@ -466,7 +380,7 @@ void TestAutomation::clientThatLeavesLetsGo()
     mPid = servicePid();
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
     QTest::qWait(300);
     QVERIFY(processAlive(mPid));
@@ -486,7 +400,7 @@ void TestAutomation::twoClientsHoldTogether()
     mPid = servicePid();
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
 
     QCOMPARE(first.release(a).type(), QDBusMessage::ReplyMessage);
@@ -512,7 +426,7 @@ void TestAutomation::laterObjectReleasedFirst()
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
     QCOMPARE(second.release(b).type(), QDBusMessage::ReplyMessage);
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
     QTest::qWait(500);
     QVERIFY(!x.shownWithTitle(QStringLiteral("Zorvandel"))); // no exit question
@@ -532,7 +446,7 @@ void TestAutomation::releaseOfAnotherClientsObjectRefused()
     mPid = servicePid();
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
 
     const QDBusMessage refused = other.release(path);
@@ -563,7 +477,7 @@ void TestAutomation::limitOfObjectsPerClient()
     mPid = servicePid();
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
     QCOMPARE(QSet<QString>(held.begin(), held.end()).size(), 64);
     const QDBusMessage refused = greedy.call(FactoryPath, FactoryInterface, QStringLiteral("CreateInstance"));
@@ -599,7 +513,7 @@ void TestAutomation::releaseWithTheWindowShownKeepsItRunning()
     QTest::qWait(500);
     QVERIFY(processAlive(mPid));
     QVERIFY(x.viewable(window));
-    x.close(window);
+    x.askToClose(window);
     // The exit question comes, captioned with the program's name, and the window stays.
     QTRY_VERIFY_WITH_TIMEOUT(x.shownWithTitle(QStringLiteral("Zorvandel")), 5000);
     QVERIFY(x.viewable(window));
@@ -633,7 +547,7 @@ void TestAutomation::withoutSessionBus()
         QTest::qWaitFor([&] { return (box = x.shownWithTitle(QStringLiteral("Zorvandel"))) != 0; }, 20000));
     QVERIFY(!x.shownWithTitle(Title));
     QCOMPARE(embedded.state(), QProcess::Running);
-    x.close(box); // the box answered: the program ends without its main window
+    x.askToClose(box); // the box answered: the program ends without its main window
     QVERIFY(embedded.waitForFinished(10000));
     QVERIFY(!x.shownWithTitle(Title));
 }
@@ -655,7 +569,7 @@ void TestAutomation::exampleClient()
     mPid = servicePid();
     const std::uint32_t window = shownMainWindow(x);
     QVERIFY(window);
-    x.close(window);
+    x.askToClose(window);
     QTRY_VERIFY_WITH_TIMEOUT(!x.viewable(window), 5000);
     QVERIFY(processAlive(mPid));
     client.write("\n");

@@ -96,6 +96,14 @@ class X11 {
         std::free(g);
         return out;
     }
+    // A viewable top-level window with exactly this title (_NET_WM_NAME, or WM_NAME), or 0.
+    xcb_window_t shownWithTitle(const QString &title) const
+    {
+        for (xcb_window_t w : stack())
+            if (viewable(w) && (text(w, atom("_NET_WM_NAME")) == title || text(w, XCB_ATOM_WM_NAME) == title))
+                return w;
+        return 0;
+    }
     // The viewable top-level windows of exactly this size.
     int viewableOfSize(QSize wanted) const
     {
@@ -169,6 +177,16 @@ class X11 {
     }
 
   private:
+    QString text(xcb_window_t w, xcb_atom_t property) const
+    {
+        xcb_get_property_reply_t *r = xcb_get_property_reply(
+            mC, xcb_get_property(mC, 0, w, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+        const QString out = r ? QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(r)),
+                                                  xcb_get_property_value_length(r))
+                              : QString();
+        std::free(r);
+        return out;
+    }
     static int indexIn(const std::vector<xcb_window_t> &windows, xcb_window_t w)
     {
         for (std::size_t i = 0; i < windows.size(); ++i)
